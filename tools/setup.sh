@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then starts one program or runs every test.
+#   tools/setup.sh run voltquiz|wirecalc
+#   tools/setup.sh test
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc)
+
+packages=(
+    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-klee fonts-noto-core
+    xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$root/build/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$root/build/$dir" -j "$jobs"
+}
+
+run_tests() {  # run_tests DIR
+    ctest --test-dir "$root/build/$1" -j "$jobs" --output-on-failure --timeout 300
+}
+
+fuzz() {
+    build fuzz -DCMAKE_CXX_COMPILER=clang++ -DOHMKIT_WINDOWS=OFF -DOHMKIT_BENCHMARKS=OFF -DOHMKIT_FUZZ=ON
+    local pids=() name
+    mkdir -p "$root/build/fuzz/corpus"
+    for target in "$root"/build/fuzz/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        name=$(basename "$target")
+        mkdir -p "$root/build/fuzz/corpus/$name"
+        "$target" -max_total_time=30 -timeout=5 -rss_limit_mb=4096 -max_len=4096 \
+            "$root/build/fuzz/corpus/$name" >"$root/build/fuzz/$name.log" 2>&1 &
+        pids+=("$!:$name")
+    done
+    local failed=0 entry
+    for entry in "${pids[@]}"; do
+        if wait "${entry%%:*}"; then
+            echo "fuzz ${entry#*:}: clean"
+        else
+            echo "fuzz ${entry#*:}: FAILED"; tail -n 40 "$root/build/fuzz/${entry#*:}.log"; failed=1
+        fi
+    done
+    return $failed
+}
+
+case "${1:-}" in
+    run)
+        program=${2:-}
+        case "$program" in voltquiz | wirecalc) ;; *) echo "usage: $0 run voltquiz|wirecalc" >&2; exit 2 ;; esac
+        install_missing
+        build release
+        exec "$root/build/release/$program/$program"
+        ;;
+    test)
+        install_missing
+        build release
+        run_tests release
+        build asan -DOHMKIT_SANITIZE=ON -DOHMKIT_BENCHMARKS=OFF
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
+        fuzz
+        ;;
+    *)
+        echo "usage: $0 run voltquiz|wirecalc | $0 test" >&2
+        exit 2
+        ;;
+esac
