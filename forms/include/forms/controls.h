@@ -1,0 +1,146 @@
+#pragma once
+// The controls a design can declare. Each wraps one platform widget that the
+// layer creates from the control's design row; programs see only this API.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/types.h"
+
+class QWidget;
+class TForm;
+struct ControlDesign;
+
+class TControl : public TObject {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string& Name() const { return name_; }
+    TForm* Owner() const { return owner_; }
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    bool Visible() const;
+    void Show();
+    void Hide();
+    bool Focused() const;
+    void SetFocus();
+
+    // The platform widget, for the layer itself and for tests that drive it.
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    TControl(TForm* owner, const ControlDesign& design, QWidget* widget);
+
+private:
+    TForm* owner_;
+    std::string name_;
+    QWidget* widget_;
+};
+
+class TLabel : public TControl {
+public:
+    TLabel(TForm* owner, const ControlDesign& design, QWidget* parent);
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+};
+
+class TButton : public TControl {
+public:
+    TButton(TForm* owner, const ControlDesign& design, QWidget* parent);
+    std::string Caption() const;
+    void Click();
+    TNotifyEvent OnClick;
+
+protected:
+    virtual void Clicked();
+};
+
+class TBitBtn : public TButton {
+public:
+    TBitBtn(TForm* owner, const ControlDesign& design, QWidget* parent);
+    TBitBtnKind Kind() const { return kind_; }
+    TModalResult ModalResult() const;
+
+protected:
+    void Clicked() override;
+
+private:
+    TBitBtnKind kind_;
+};
+
+class TEdit : public TControl {
+public:
+    TEdit(TForm* owner, const ControlDesign& design, QWidget* parent);
+    std::string Text() const;
+    void SetText(std::string_view text);
+    TKeyPressEvent OnKeyPress;
+};
+
+class TRadioButton : public TControl {
+public:
+    TRadioButton(TForm* owner, const ControlDesign& design, QWidget* parent);
+    std::string Caption() const;
+    bool Checked() const;
+    void SetChecked(bool checked);
+    // Raised only when the switch turns from unchecked to checked by the user.
+    TNotifyEvent OnClick;
+};
+
+class TRadioGroup : public TControl {
+public:
+    TRadioGroup(TForm* owner, const ControlDesign& design, QWidget* parent);
+    int ItemIndex() const;  // -1 while nothing is chosen
+    void SetItemIndex(int index);
+    int ItemCount() const;
+    std::string Item(int index) const;
+    QWidget* ItemWidget(int index) const;
+};
+
+class TGroupBox : public TControl {
+public:
+    TGroupBox(TForm* owner, const ControlDesign& design, QWidget* parent);
+};
+
+class TPanel : public TControl {
+public:
+    TPanel(TForm* owner, const ControlDesign& design, QWidget* parent);
+};
+
+class TTabSheet;
+
+class TPageControl : public TControl {
+public:
+    TPageControl(TForm* owner, const ControlDesign& design, QWidget* parent);
+    TTabSheet* ActivePage() const;
+    void SetActivePage(TTabSheet* page);
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TTabSheet* Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+
+private:
+    friend class TTabSheet;
+    void AddPage(TTabSheet* page, std::string_view caption);
+    std::vector<TTabSheet*> pages_;
+};
+
+class TTabSheet : public TControl {
+public:
+    TTabSheet(TForm* owner, const ControlDesign& design, TPageControl* pageControl);
+    TPageControl* PageControl() const { return pageControl_; }
+    // Makes this sheet the active page of its page control.
+    void Show();
+
+private:
+    TPageControl* pageControl_;
+};
+
+class TImage : public TControl {
+public:
+    TImage(TForm* owner, const ControlDesign& design, QWidget* parent);
+    // The picture's own size in pixels (0 x 0 when it cannot be decoded).
+    int PictureWidth() const;
+    int PictureHeight() const;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// TForm: a window built from its design. A program's window class derives
+// from it, binds its typed control members with Bind and its handlers with
+// Handler, and is created through Application->CreateForm.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/controls.h"
+#include "forms/design.h"
+
+namespace forms {
+class FormWindow;
+}
+
+class TForm : public TObject {
+public:
+    explicit TForm(const FormDesign& design);
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    const std::string& Name() const { return name_; }
+    std::string Caption() const;
+    bool Visible() const;
+    // Visible, in front and active.
+    void Show();
+    // Invisible; the controls keep their state.
+    void Hide();
+    // The main window ends the program; any other window is hidden.
+    void Close();
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+
+    TControl* FindControl(std::string_view name) const;
+    TBitBtn* CancelButton() const { return cancelButton_; }
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+    // The platform window, for the layer itself and for tests.
+    QWidget* Widget() const;
+
+protected:
+    // Points a typed member at the control of that name; a name or kind that
+    // does not match the design is a programming error and aborts.
+    template <class Control>
+    void Bind(Control*& member, std::string_view name) {
+        member = dynamic_cast<Control*>(FindControl(name));
+        if (member == nullptr) {
+            BindingFailed(name);
+        }
+    }
+
+    template <class Form>
+    TNotifyEvent Handler(void (Form::*method)(TObject*)) {
+        Form* self = static_cast<Form*>(this);
+        return [self, method](TObject* sender) { (self->*method)(sender); };
+    }
+
+    template <class Form>
+    TKeyPressEvent Handler(void (Form::*method)(TObject*, char32_t&)) {
+        Form* self = static_cast<Form*>(this);
+        return [self, method](TObject* sender, char32_t& key) { (self->*method)(sender, key); };
+    }
+
+private:
+    [[noreturn]] void BindingFailed(std::string_view name) const;
+    void Build(const FormDesign& design);
+
+    std::string name_;
+    std::unique_ptr<forms::FormWindow> window_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    TBitBtn* cancelButton_ = nullptr;
+    TModalResult modalResult_ = mrNone;
+};

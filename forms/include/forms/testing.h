@@ -1,0 +1,41 @@
+#pragma once
+// Helpers for window tests (they include Qt): answering modal boxes the way a
+// person would and typing through the real key path of the active window.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace forms::testing {
+
+struct SeenBox {
+    std::string Title;
+    std::string Text;
+    bool StopIcon = false;
+    std::vector<std::string> Buttons;
+};
+
+// Runs the action; every modal box that opens meanwhile is read and closed by
+// pressing its OK button (Enter on it). Fails the test after `watchdogMs`.
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs = 10000);
+
+// One keystroke through the active window's real key path (shortcuts, then
+// the focus widget), as the keyboard would send it.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text character by character into the focus widget.
+void Type(const QString& text);
+// A left click in the middle of the widget.
+void Click(QWidget* widget);
+
+// Processes pending events, including zero-delay timers.
+void Settle();
+
+// The widget that has the keyboard focus, or nullptr.
+QWidget* FocusWidget();
+
+}  // namespace forms::testing
