@@ -16,7 +16,7 @@ struct ApplicationOptions {
     // the last one is hidden by code.
     bool EndWhenNoWindowVisible = false;
     // The desktop entry's name without ".desktop" (the Wayland application id).
-    std::string_view DesktopFileName;
+    std::string_view DesktopFileName{};
 };
 
 class TApplication : public TObject {

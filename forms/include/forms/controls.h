@@ -11,6 +11,9 @@
 class QWidget;
 class TForm;
 struct ControlDesign;
+namespace forms {
+struct Look;
+}
 
 class TControl : public TObject {
 public:
@@ -34,8 +37,11 @@ public:
 
 protected:
     TControl(TForm* owner, const ControlDesign& design, QWidget* widget);
+    // Takes the font and colours inherited from the parent, once built.
+    virtual void ApplyLook(const forms::Look& look);
 
 private:
+    friend class TForm;
     TForm* owner_;
     std::string name_;
     QWidget* widget_;
@@ -46,6 +52,15 @@ public:
     TLabel(TForm* owner, const ControlDesign& design, QWidget* parent);
     std::string Caption() const;
     void SetCaption(std::string_view caption);
+    // Set when a label names the field it captions.
+    void SetFocusControl(TControl* control);
+
+protected:
+    void ApplyLook(const forms::Look& look) override;
+
+private:
+    void UpdateFocusControlName();
+    TControl* focusControl_ = nullptr;
 };
 
 class TButton : public TControl {
@@ -57,6 +72,7 @@ public:
 
 protected:
     virtual void Clicked();
+    void ApplyLook(const forms::Look& look) override;
 };
 
 class TBitBtn : public TButton {
@@ -78,6 +94,9 @@ public:
     std::string Text() const;
     void SetText(std::string_view text);
     TKeyPressEvent OnKeyPress;
+
+protected:
+    void ApplyLook(const forms::Look& look) override;
 };
 
 class TRadioButton : public TControl {
@@ -98,6 +117,12 @@ public:
     int ItemCount() const;
     std::string Item(int index) const;
     QWidget* ItemWidget(int index) const;
+
+protected:
+    void ApplyLook(const forms::Look& look) override;
+
+private:
+    void ArrangeItems();
 };
 
 class TGroupBox : public TControl {

@@ -27,42 +27,42 @@ enum class ControlKind {
 // A picture is either bytes in memory (BMP, PNG, SVG) or a resource path of
 // the program (":/..."); the layer decodes it when it is first painted.
 struct TPictureSource {
-    std::span<const std::uint8_t> Bytes;
-    std::string_view Resource;
+    std::span<const std::uint8_t> Bytes{};
+    std::string_view Resource{};
 };
 
 struct ControlDesign {
-    std::string_view Name;
+    std::string_view Name{};
     ControlKind Kind = ControlKind::Label;
-    std::string_view Parent;
-    TRect Bounds;
-    std::string_view Text;
-    std::optional<TFont> Font;    // none: the parent's font
-    std::optional<TColor> Color;  // none: the parent's colour
-    int TabOrder = -1;            // -1: no place in the tab order
+    std::string_view Parent{};
+    TRect Bounds{};
+    std::string_view Text{};
+    std::optional<TFont> Font{};    // none: the parent's font
+    std::optional<TColor> Color{};  // none: the parent's colour
+    int TabOrder = -1;              // -1: no place in the tab order
     // Labels: size to the text on one line (AutoSize), or wrap within the width
     // growing in height (AutoSize and WordWrap), or keep the size (neither).
     bool AutoSize = true;
     bool WordWrap = false;
-    bool Checked = false;              // radio buttons
-    std::vector<std::string_view> Items;  // radio groups
-    TAlign Align = alNone;             // panels
-    int Margin = 0;                    // panels: space between edge and contents
+    bool Checked = false;                   // radio buttons
+    std::vector<std::string_view> Items{};  // radio groups
+    TAlign Align = alNone;                  // panels
+    int Margin = 0;                         // panels: space between edge and contents
     TBitBtnKind BitBtnKind = bkCustom;
-    TPictureSource Picture;            // images
-    bool Proportional = false;         // images: shrink keeping proportions
-    std::string_view FocusControl;     // labels: the field this label captions
+    TPictureSource Picture{};         // images
+    bool Proportional = false;        // images: shrink keeping proportions
+    std::string_view FocusControl{};  // labels: the field this label captions
 };
 
 struct FormDesign {
-    std::string_view Name;
-    std::string_view Caption;
-    TRect Bounds;              // screen position; outer size unless ClientSized
+    std::string_view Name{};
+    std::string_view Caption{};
+    TRect Bounds{};            // screen position; outer size unless ClientSized
     bool ClientSized = false;  // Bounds' size is the client area
     TPosition Position = poDesigned;
     TBorderStyle BorderStyle = bsSizeable;
     TColor Color = clBtnFace;
-    TFont Font;
-    std::vector<std::string_view> Icon;  // resource paths of the icon's sizes
-    std::vector<ControlDesign> Controls;
+    TFont Font{};
+    std::vector<std::string_view> Icon{};  // resource paths of the icon's sizes
+    std::vector<ControlDesign> Controls{};
 };

@@ -40,6 +40,8 @@ public:
 
     // The platform window, for the layer itself and for tests.
     QWidget* Widget() const;
+    // Called by a control whose size changed, so scroll bars can follow.
+    void ControlResized();
 
 protected:
     // Points a typed member at the control of that name; a name or kind that
@@ -67,10 +69,15 @@ protected:
 private:
     [[noreturn]] void BindingFailed(std::string_view name) const;
     void Build(const FormDesign& design);
+    void BuildTabOrder(const FormDesign& design);
+    void Place(const FormDesign& design);
+    void FocusFirstTabStop();
 
     std::string name_;
     std::unique_ptr<forms::FormWindow> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
     TBitBtn* cancelButton_ = nullptr;
     TModalResult modalResult_ = mrNone;
+    std::vector<QWidget*> tabChain_;
+    bool shownBefore_ = false;
 };

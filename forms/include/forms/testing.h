@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for window tests (they include Qt): answering modal boxes the way a
 // person would and typing through the real key path of the active window.
+// The library also brings main(): it starts the platform once for the whole
+// test program, so each test can make a TApplication of its own.
 
 #include <functional>
 #include <string>
@@ -37,5 +39,10 @@ void Settle();
 
 // The widget that has the keyboard focus, or nullptr.
 QWidget* FocusWidget();
+
+// Runs the application's event loop with `driver` called from inside it;
+// fails the test and ends the loop if it is still running after `watchdogMs`.
+// Returns whether the loop ended by itself.
+bool RunLoop(const std::function<void()>& driver, int watchdogMs = 10000);
 
 }  // namespace forms::testing

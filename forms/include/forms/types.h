@@ -56,7 +56,7 @@ constexpr TFontStyle operator|(TFontStyle a, TFontStyle b) {
 // The character set of the original designs is not kept: every face used is
 // mapped to an installed face with Cyrillic letters.
 struct TFont {
-    std::string_view Name;
+    std::string_view Name{};
     int Height = 11;
     TFontStyle Style = fsNone;
     TColor Color = clWindowText;

@@ -1,0 +1,18 @@
+#pragma once
+// How design fonts and colours become Qt fonts and colours.
+
+#include <QColor>
+#include <QFont>
+
+#include "forms/types.h"
+
+namespace forms {
+
+// The design's faces are Windows faces; each maps to an installed face of the
+// same kind that has Cyrillic letters.
+QFont ToQFont(const TFont& font);
+QColor ToQColor(const TColor& color);
+// Sets the widget's background (autoFill) and its text colour.
+void Paint(class QWidget* widget, const TColor& background, const TColor& text);
+
+}  // namespace forms

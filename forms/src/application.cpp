@@ -1,0 +1,147 @@
+#include "forms/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QTranslator>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "message_box.h"
+#include "qt_text.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::Platform {
+    std::unique_ptr<QApplication> app;
+    QTranslator translator;
+};
+
+namespace {
+
+std::string ProgramFile(char** argv) {
+    std::error_code error;
+    const auto real = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return real.string();
+    }
+    return argv != nullptr && argv[0] != nullptr ? argv[0] : "";
+}
+
+// On a Wayland desktop a window cannot place itself; through XWayland the
+// designed positions hold. A platform the user chose is left alone.
+void PreferPlacingPlatform() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv, ApplicationOptions options)
+    : argc_(argc),
+      argv_(argv),
+      options_(options),
+      title_(ProgramTitle(ProgramFile(argv))),
+      platform_(std::make_unique<Platform>()) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
+    platform_.reset();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    PreferPlacingPlatform();
+    QCoreApplication::setApplicationName(forms::ToQString(title_));
+    // Tests run many applications in one process on one platform.
+    if (QApplication::instance() == nullptr) {
+        platform_->app = std::make_unique<QApplication>(argc_, argv_);
+    }
+    if (!options_.DesktopFileName.empty()) {
+        QGuiApplication::setDesktopFileName(forms::ToQString(options_.DesktopFileName));
+    }
+    // Windows end the program by the layer's rules, not Qt's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The designs assume light classic colours, whatever the desktop's theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    if (platform_->translator.load(QStringLiteral("qtbase_ru"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&platform_->translator);
+    }
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+    if (forms_.empty() && !form->Widget()->windowIcon().isNull()) {
+        QApplication::setWindowIcon(form->Widget()->windowIcon());
+    }
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    if (MainForm() == nullptr) {
+        return;
+    }
+    MainForm()->Show();
+    if (!terminated_) {
+        QApplication::exec();
+    }
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+    // Qt's own code cannot pass exceptions: every failure ends here.
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown failure"));
+    }
+}
+
+void TApplication::ShowException(const std::exception& failure) {
+    std::string message = failure.what();
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    forms::MessageBox::Run(forms::ToQString(title_), forms::ToQString(message),
+                           forms::MessageBox::Icon::Stop);
+}
+
+void TApplication::WindowHidden() {
+    if (!options_.EndWhenNoWindowVisible || endCheckQueued_) {
+        return;
+    }
+    // Checked once the handler that hid the window has finished.
+    endCheckQueued_ = true;
+    QTimer::singleShot(0, qApp, [this] { EndIfNoWindowVisible(); });
+}
+
+void TApplication::EndIfNoWindowVisible() {
+    endCheckQueued_ = false;
+    for (const auto& form : forms_) {
+        if (form->Visible()) {
+            return;
+        }
+    }
+    Terminate();
+}
+
+void ShowMessage(std::string_view message) {
+    forms::MessageBox::Run(forms::ToQString(Application->Title()), forms::ToQString(message),
+                           forms::MessageBox::Icon::None);
+}

@@ -1,0 +1,56 @@
+#include <QKeyEvent>
+
+#include "appearance.h"
+#include "edit_widget.h"
+#include "forms/application.h"
+#include "forms/controls.h"
+#include "forms/design.h"
+#include "forms/form.h"
+#include "look.h"
+#include "qt_text.h"
+
+namespace {
+forms::EditWidget* EditOf(const TControl& control) {
+    return static_cast<forms::EditWidget*>(control.Widget());
+}
+}  // namespace
+
+TEdit::TEdit(TForm* owner, const ControlDesign& design, QWidget* parent)
+    : TControl(owner, design, new forms::EditWidget(parent)) {
+    forms::EditWidget* edit = EditOf(*this);
+    edit->setText(forms::ToQString(design.Text));
+    edit->SetWindowKey([owner](const QKeyEvent& event) {
+        return event.key() == Qt::Key_Escape && owner->CancelButton() != nullptr &&
+               (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    });
+    edit->SetKeyHook([this](char32_t key) {
+        if (!OnKeyPress) {
+            return key;
+        }
+        char32_t passed = 0;
+        // A failing handler drops the keystroke.
+        Application->Dispatch([&] {
+            char32_t changed = key;
+            OnKeyPress(this, changed);
+            passed = changed;
+        });
+        return passed;
+    });
+}
+
+void TEdit::ApplyLook(const forms::Look& look) {
+    QWidget* edit = Widget();
+    edit->setFont(look.Font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, forms::ToQColor(look.Text));
+    palette.setColor(QPalette::Base, forms::ToQColor(look.Background));
+    edit->setPalette(palette);
+}
+
+std::string TEdit::Text() const {
+    return forms::ToStdString(EditOf(*this)->text());
+}
+
+void TEdit::SetText(std::string_view text) {
+    EditOf(*this)->setText(forms::ToQString(text));
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <QScrollArea>
+#include <QWidget>
+
+class TForm;
+
+namespace forms {
+
+// The platform window of a form: its client area is a fixed-size surface in
+// a frameless scroll area, so scroll bars appear exactly when the window is
+// smaller than its contents, and controls keep their places when it grows.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form);
+    QWidget* Surface() const { return surface_; }
+    // The size of the client area as designed.
+    void SetDesignedClientSize(QSize size);
+    // Grows the surface to hold every control (after a label has grown).
+    void UpdateExtent();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TForm& form_;
+    QScrollArea* scroll_;
+    QWidget* surface_;
+    QSize designed_;
+};
+
+}  // namespace forms

@@ -1,0 +1,47 @@
+#include "appearance.h"
+#include "forms/controls.h"
+#include "forms/design.h"
+#include "forms/form.h"
+#include "label_widget.h"
+#include "look.h"
+#include "qt_text.h"
+
+namespace {
+forms::LabelWidget* LabelOf(const TControl& control) {
+    return static_cast<forms::LabelWidget*>(control.Widget());
+}
+}  // namespace
+
+TLabel::TLabel(TForm* owner, const ControlDesign& design, QWidget* parent)
+    : TControl(owner, design, new forms::LabelWidget(parent, design.AutoSize, design.WordWrap)) {
+    LabelOf(*this)->setText(forms::ToQString(design.Text));
+}
+
+void TLabel::ApplyLook(const forms::Look& look) {
+    TControl::ApplyLook(look);
+    LabelOf(*this)->SetCaption(LabelOf(*this)->text());
+}
+
+std::string TLabel::Caption() const {
+    return forms::ToStdString(LabelOf(*this)->text());
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    LabelOf(*this)->SetCaption(forms::ToQString(caption));
+    UpdateFocusControlName();
+    if (Owner() != nullptr) {
+        Owner()->ControlResized();
+    }
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    focusControl_ = control;
+    LabelOf(*this)->setBuddy(control->Widget());
+    UpdateFocusControlName();
+}
+
+void TLabel::UpdateFocusControlName() {
+    if (focusControl_ != nullptr) {
+        focusControl_->Widget()->setAccessibleName(LabelOf(*this)->text().trimmed());
+    }
+}

@@ -1,0 +1,65 @@
+#include "label_widget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace forms {
+namespace {
+// Qt refuses wider widgets.
+constexpr int kMaxWidth = 16'000'000;
+}  // namespace
+
+LabelWidget::LabelWidget(QWidget* parent, bool autoSize, bool wordWrap)
+    : QLabel(parent), autoSize_(autoSize), wordWrap_(wordWrap) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(wordWrap);
+}
+
+void LabelWidget::SetCaption(const QString& caption) {
+    setText(caption);
+    Fit();
+    update();
+}
+
+void LabelWidget::Fit() {
+    if (!autoSize_) {
+        return;
+    }
+    const QFontMetrics metrics(font());
+    if (wordWrap_) {
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, width(), 1 << 24),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, text());
+        resize(width(), std::max(bounds.height(), metrics.height()));
+    } else {
+        const int advance = metrics.horizontalAdvance(text());
+        resize(std::clamp(advance, 1, kMaxWidth), metrics.height());
+    }
+}
+
+void LabelWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (autoFillBackground()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    if (wordWrap_ || !autoSize_) {
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+        return;
+    }
+    // Qt leaves trailing blanks without underline; draw the line ourselves.
+    QFont plain = font();
+    plain.setUnderline(false);
+    painter.setFont(plain);
+    const QFontMetrics metrics(plain);
+    painter.drawText(0, metrics.ascent(), text());
+    if (font().underline()) {
+        const int thickness = std::max(1, metrics.lineWidth());
+        const int y = metrics.ascent() + std::max(1, metrics.underlinePos());
+        painter.fillRect(0, y, metrics.horizontalAdvance(text()), thickness,
+                         palette().color(QPalette::WindowText));
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+namespace forms {
+
+// The program's message box: caption, text wrapped between words at no more
+// than half the screen's width (a long text scrolls), an optional stop icon
+// and one "OK" button; centred on the screen.
+class MessageBox : public QDialog {
+public:
+    enum class Icon { None, Stop };
+    MessageBox(const QString& title, const QString& text, Icon icon);
+    const QString& Text() const { return text_; }
+    bool HasStopIcon() const { return icon_ == Icon::Stop; }
+
+    // Shows it modally, then gives the activation back to the window that had it.
+    static void Run(const QString& title, const QString& text, Icon icon);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString text_;
+    Icon icon_;
+};
+
+}  // namespace forms

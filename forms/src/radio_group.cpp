@@ -1,0 +1,79 @@
+#include <QFontMetrics>
+#include <QGroupBox>
+
+#include "forms/controls.h"
+#include "forms/design.h"
+#include "look.h"
+#include "qt_text.h"
+#include "radio_widget.h"
+
+namespace {
+QList<forms::RadioWidget*> ItemsOf(const TControl& control) {
+    return control.Widget()->findChildren<forms::RadioWidget*>(Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+TRadioGroup::TRadioGroup(TForm* owner, const ControlDesign& design, QWidget* parent)
+    : TControl(owner, design, new QGroupBox(forms::ToQString(design.Text), parent)) {
+    for (std::string_view item : design.Items) {
+        new forms::RadioWidget(forms::ToQString(item), Widget());
+    }
+    forms::RadioWidget::UpdateTabStops(Widget());
+}
+
+void TRadioGroup::ApplyLook(const forms::Look& look) {
+    TControl::ApplyLook(look);
+    ArrangeItems();
+}
+
+void TRadioGroup::ArrangeItems() {
+    // One column spread evenly over the space below the caption.
+    const auto items = ItemsOf(*this);
+    if (items.isEmpty()) {
+        return;
+    }
+    const int captionHeight = QFontMetrics(Widget()->font()).height();
+    const int top = captionHeight + 2;
+    const int slot = (Widget()->height() - top - 4) / static_cast<int>(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items[i]->setGeometry(8, top + static_cast<int>(i) * slot, Widget()->width() - 16,
+                              std::max(slot, captionHeight + 2));
+    }
+}
+
+int TRadioGroup::ItemIndex() const {
+    const auto items = ItemsOf(*this);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    const auto items = ItemsOf(*this);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i == index) {
+            items[i]->setChecked(true);
+        } else if (items[i]->isChecked()) {
+            // An exclusive button refuses to be unchecked directly.
+            items[i]->setAutoExclusive(false);
+            items[i]->setChecked(false);
+            items[i]->setAutoExclusive(true);
+        }
+    }
+    forms::RadioWidget::UpdateTabStops(Widget());
+}
+
+int TRadioGroup::ItemCount() const {
+    return static_cast<int>(ItemsOf(*this).size());
+}
+
+std::string TRadioGroup::Item(int index) const {
+    return forms::ToStdString(ItemsOf(*this).at(index)->text());
+}
+
+QWidget* TRadioGroup::ItemWidget(int index) const {
+    return ItemsOf(*this).at(index);
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "forms/testing.h"
+#include "test_window.h"
+
+using forms::testing::FocusWidget;
+using forms::testing::Press;
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.app.CreateForm(form);
+        form->Show();
+        forms::testing::Settle();
+    }
+    TestApplication app;
+    TTestForm* form = nullptr;
+};
+
+TEST_F(Keyboard, FirstActivationFocusesTheFirstTabStop) {
+    EXPECT_EQ(FocusWidget(), form->Edit1->Widget());
+}
+
+TEST_F(Keyboard, TabCyclesThroughNestedContainersAndPassesAnUnchosenRadioGroup) {
+    // RadioA is unchecked, so the group box is entered at RadioB; the radio
+    // group has nothing chosen and is passed over.
+    const std::vector<TControl*> forward{form->RadioB, form->Inner, form->Button1, form->BitBtn1,
+                                         form->Edit1};
+    for (TControl* expected : forward) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusWidget(), expected->Widget()) << "expected " << expected->Name();
+    }
+    const std::vector<TControl*> backward{form->BitBtn1, form->Button1, form->Inner, form->RadioB,
+                                          form->Edit1};
+    for (TControl* expected : backward) {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusWidget(), expected->Widget()) << "expected " << expected->Name();
+    }
+}
+
+TEST_F(Keyboard, ARadioGroupBecomesATabStopAtItsChosenItem) {
+    forms::testing::Click(form->RadioGroup1->ItemWidget(1));
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    form->Inner->SetFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), form->RadioGroup1->ItemWidget(1));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusWidget(), form->Button1->Widget());
+}
+
+TEST_F(Keyboard, ArrowsMoveTheCheckThroughTheGroupWithWrapAround) {
+    form->RadioB->SetFocus();
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(form->RadioA->Checked());
+    EXPECT_EQ(FocusWidget(), form->RadioA->Widget());
+    Press(Qt::Key_Up);
+    EXPECT_TRUE(form->RadioB->Checked());
+    EXPECT_EQ(form->events, (std::vector<std::string>{"click RadioA", "click RadioB"}));
+}
+
+TEST_F(Keyboard, EnterAndSpaceClickTheFocusedButtonButEnterInAFieldClicksNothing) {
+    form->Button1->SetFocus();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    Press(Qt::Key_Space);
+    form->Edit1->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->events, (std::vector<std::string>{"click Button1", "click Button1",
+                                                      "click Button1", "key 13"}));
+}
+
+TEST_F(Keyboard, EscapeClicksTheCancelButtonWhereverTheFocusIsButNotWithModifiers) {
+    form->Edit1->SetFocus();
+    // With a modifier Escape is an ordinary character of the field.
+    Press(Qt::Key_Escape, Qt::ShiftModifier);
+    Press(Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_EQ(form->events, (std::vector<std::string>{"key 27", "key 27"}));
+    form->events.clear();
+    Press(Qt::Key_Escape);
+    form->RadioB->SetFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(form->events, (std::vector<std::string>{"click BitBtn1", "click BitBtn1"}));
+    EXPECT_EQ(form->ModalResult(), mrCancel);
+}
+
+TEST_F(Keyboard, AFieldSelectsAllWhenTabbedIntoButNotWhenClicked) {
+    form->Edit1->SetText("12,5");
+    form->BitBtn1->SetFocus();
+    Press(Qt::Key_Tab);
+    auto* edit = static_cast<QLineEdit*>(form->Edit1->Widget());
+    ASSERT_EQ(FocusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), QString("12,5"));
+
+    form->Button1->SetFocus();
+    edit->deselect();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(2, 5));
+    EXPECT_EQ(FocusWidget(), edit);
+    EXPECT_TRUE(edit->selectedText().isEmpty());
+
+    form->Button1->SetFocus();
+    form->Edit1->SetFocus();
+    EXPECT_EQ(edit->selectedText(), QString("12,5"));
+}
+
+class Pages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.app.CreateForm(form);
+        form->Show();
+        forms::testing::Settle();
+    }
+    QTabWidget* Tabs() const { return static_cast<QTabWidget*>(form->PageControl1->Widget()); }
+    TestApplication app;
+    TPagesForm* form = nullptr;
+};
+
+TEST_F(Pages, FirstActivationFocusesTheTabsAndCtrlTabWrapsAround) {
+    EXPECT_EQ(FocusWidget(), Tabs()->tabBar());
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet3);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet1);
+    Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet3);
+}
+
+TEST_F(Pages, APageShownByAHandlerTakesTheFocusToItsFirstControl) {
+    form->Next1->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet2);
+    EXPECT_EQ(FocusWidget(), form->Next2->Widget());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet3);
+    EXPECT_EQ(FocusWidget(), form->Next3->Widget());
+}
