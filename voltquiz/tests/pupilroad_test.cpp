@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "forms/application.h"
+#include "forms/testing.h"
+#include "voltquiz/core/questionbank.h"
+#include "voltquiz/windows/form1.h"
+#include "voltquiz/windows/form3.h"
+#include "voltquiz/windows/form4.h"
+#include "voltquiz/windows/pagesdlg.h"
+#include "voltquizrun.h"
+
+using forms::testing::Click;
+using forms::testing::Press;
+using Names = std::vector<std::string>;
+
+TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
+    VoltquizRun run;
+    const Names expected{"Процент выполнения: ",
+                         "100%",
+                         "Ваша оценка:",
+                         "Маша, ",
+                         "5",
+                         "твои знания закона Ома превосходные!"};
+    EXPECT_TRUE(run.Run([&] {
+        BeginTest("Маша");
+        ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
+        EXPECT_EQ(Form3->Label4->Caption(), "Маша, ");
+        const auto groups = GroupsInPageOrder();
+        const auto buttons = PageButtons();
+        const auto& bank = QuestionBank();
+        for (int page = 0; page < 10; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            ASSERT_EQ(PagesDlg->PageControl1->ActivePage(), PagesDlg->PageControl1->Page(page));
+            Click(groups[page]->ItemWidget(bank[page].CorrectOption));
+            EXPECT_EQ(groups[page]->ItemIndex(), bank[page].CorrectOption);
+            if (page < 9) {
+                Click(buttons[page]->Widget());
+            }
+        }
+        // The result window has its own place, wherever the question window was moved.
+        PagesDlg->Widget()->move(40, 30);
+        Click(PagesDlg->Button10->Widget());
+        EXPECT_EQ(VisibleForms(), Names{"Form3"});
+        EXPECT_EQ(ResultLabels(), expected);
+        EXPECT_EQ(Form3->Widget()->frameGeometry().topLeft(), QPoint(202, 179));
+        EXPECT_EQ(Form3->Label2->Width(), 102) << "the percent label wraps in its designed width";
+        EXPECT_TRUE(Form3->Button1->Focused());
+        Click(Form3->Button1->Widget());
+    }));
+    EXPECT_EQ(run.ResultLabelsWhenShown(), expected) << "design texts reached the screen";
+    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+}
+
+// A name of one blank is a name; then Enter alone walks every page with nothing chosen.
+TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
+    VoltquizRun run;
+    const Names expected{"Процент выполнения: ", "0%", "Ваша оценка:", " , ", "2",
+                         "иди учи закон Ома!"};
+    EXPECT_TRUE(run.Run([&] {
+        BeginTest(" ");
+        ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
+        // Its client area is designed, its frame the platform's: the centre holds within a frame.
+        const QRect client = PagesDlg->Widget()->geometry();
+        EXPECT_EQ(client.size(), QSize(433, 302));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_LE((client.center() - screen.center()).manhattanLength(), 20)
+            << "question window off the screen's centre";
+        QWidget* tabs = forms::testing::FocusWidget();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_TRUE(PagesDlg->PageControl1->Widget()->isAncestorOf(tabs))
+            << "first activation focuses the page tabs";
+        // The empty option group is no tab stop.
+        Press(Qt::Key_Tab);
+        ASSERT_TRUE(PagesDlg->Button1->Focused());
+        const auto buttons = PageButtons();
+        for (int page = 1; page < 10; ++page) {
+            Press(Qt::Key_Return);
+            SCOPED_TRACE("after Enter " + std::to_string(page));
+            ASSERT_EQ(PagesDlg->PageControl1->ActivePage(), PagesDlg->PageControl1->Page(page));
+            ASSERT_TRUE(buttons[page]->Focused()) << "Enter must reach the next page's button";
+        }
+        EXPECT_EQ(PagesDlg->Button10->Caption(), "Результат");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(VisibleForms(), Names{"Form3"});
+        EXPECT_EQ(ResultLabels(), expected);
+        PressCloseBox(Form3);
+    }));
+    EXPECT_EQ(run.ResultLabelsWhenShown(), expected);
+    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+}
+
+TEST(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
+    VoltquizRun run;
+    const std::string designedName = Form3->Label4->Caption();
+    EXPECT_TRUE(run.Run([&] {
+        Click(Form1->Button1->Widget());
+        const auto boxes = forms::testing::AnswerBoxes([] { Click(Form4->Button1->Widget()); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Title, Application->Title());
+        EXPECT_EQ(boxes[0].Text, "Введите свое имя");
+        EXPECT_EQ(boxes[0].Buttons, Names{"OK"});
+        EXPECT_FALSE(boxes[0].StopIcon);
+        EXPECT_EQ(VisibleForms(), Names{"Form4"}) << "the test must not have begun";
+        EXPECT_EQ(Form4->Edit1->Text(), "");
+        EXPECT_EQ(Form3->Label4->Caption(), designedName);
+        // The name window takes input again once the box is gone.
+        Click(Form4->Edit1->Widget());
+        forms::testing::Type("Петя");
+        EXPECT_EQ(Form4->Edit1->Text(), "Петя");
+        Click(Form4->Button1->Widget());
+        EXPECT_EQ(VisibleForms(), Names{"PagesDlg"});
+        PressCloseBox(PagesDlg);
+    }));
+    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+}

@@ -1,0 +1,30 @@
+#include "voltquiz/windows/form4.h"
+
+#include <string>
+
+#include "forms/application.h"
+#include "voltquiz/windows/form3.h"
+#include "voltquiz/windows/pagesdlg.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4() : TForm(Form4Design()) {
+    Bind(Label2, "Label2");
+    Bind(Label3, "Label3");
+    Bind(Image1, "Image1");
+    Bind(Edit1, "Edit1");
+    Bind(Button1, "Button1");
+    Button1->OnClick = Handler(&TForm4::Button1Click);
+}
+
+// Only a field without any character is refused: a name of blanks is the pupil's choice.
+void TForm4::Button1Click(TObject* /*Sender*/) {
+    const std::string name = Edit1->Text();
+    if (name.empty()) {
+        ShowMessage("Введите свое имя");
+        return;
+    }
+    Form3->Label4->SetCaption(name + ", ");
+    PagesDlg->Show();
+    Hide();
+}

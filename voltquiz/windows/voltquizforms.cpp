@@ -1,0 +1,17 @@
+#include "voltquiz/windows/voltquizforms.h"
+
+#include "voltquiz/windows/form1.h"
+#include "voltquiz/windows/form3.h"
+#include "voltquiz/windows/form4.h"
+#include "voltquiz/windows/pagesdlg.h"
+
+ApplicationOptions VoltquizApplicationOptions() {
+    return {.EndWhenNoWindowVisible = true, .DesktopFileName = "org.ohmkit.voltquiz"};
+}
+
+void CreateVoltquizForms() {
+    Application->CreateForm(Form1);
+    Application->CreateForm(PagesDlg);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+}
