@@ -1,0 +1,33 @@
+#include "wirecalc/windows/calculate.h"
+
+#include "forms/application.h"
+#include "wirecalc/core/calculation.h"
+#include "wirecalc/windows/form1.h"
+
+namespace {
+
+// The mode is whichever switch is checked, in the order of CalcMode.
+CalcMode CheckedMode(const TForm1& form) {
+    if (form.RadioButton2->Checked()) {
+        return CalcMode::Length;
+    }
+    if (form.RadioButton3->Checked()) {
+        return CalcMode::Area;
+    }
+    if (form.RadioButton4->Checked()) {
+        return CalcMode::Resistance;
+    }
+    return CalcMode::Resistivity;
+}
+
+}  // namespace
+
+void Calculate() {
+    const CalcOutcome outcome = Compute(CheckedMode(*Form1), Form1->Edit1->Text(),
+                                        Form1->Edit2->Text(), Form1->Edit3->Text());
+    if (outcome.Kind == CalcOutcomeKind::ZeroDivisor) {
+        ShowMessage(outcome.Text);
+        return;
+    }
+    Form1->Label4->SetCaption(outcome.Text);
+}

@@ -1,0 +1,12 @@
+#include "wirecalc/windows/form2.h"
+
+#include "wirecalc/windows/form2_design.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2() : TForm(Form2Design()) {
+    Bind(RadioButton4, "RadioButton4");
+    Bind(RadioButton3, "RadioButton3");
+    Bind(RadioButton2, "RadioButton2");
+    Bind(RadioButton1, "RadioButton1");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "forms/design.h"
+
+const FormDesign& Form2Design();
