@@ -17,11 +17,13 @@ struct FaceMapping {
     QFont::StyleHint hint;
 };
 
-// fonts-liberation2, fonts-klee, fonts-urw-base35, fonts-noto-core, fonts-dejavu-core.
+// fonts-liberation2, fonts-sil-andika, fonts-urw-base35, fonts-noto-core,
+// fonts-dejavu-core. Andika is a hand-drawn school face whose widths come
+// close to the designs' casual face.
 constexpr std::array kFaces{
     FaceMapping{"Times New Roman", "Liberation Serif", QFont::Normal, QFont::Bold, QFont::Serif},
     FaceMapping{"MS Sans Serif", "Liberation Sans", QFont::Normal, QFont::Bold, QFont::SansSerif},
-    FaceMapping{"Comic Sans MS", "Klee One", QFont::Normal, QFont::DemiBold, QFont::Cursive},
+    FaceMapping{"Comic Sans MS", "Andika", QFont::Normal, QFont::Bold, QFont::Cursive},
     FaceMapping{"Monotype Corsiva", "Z003", QFont::Normal, QFont::Bold, QFont::Cursive},
     FaceMapping{"Arial Black", "Noto Sans", QFont::Black, QFont::Black, QFont::SansSerif},
     FaceMapping{"Verdana", "DejaVu Sans", QFont::Normal, QFont::Bold, QFont::SansSerif},

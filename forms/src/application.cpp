@@ -71,8 +71,9 @@ void TApplication::Initialize() {
     }
     // Windows end the program by the layer's rules, not Qt's.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The designs assume light classic colours, whatever the desktop's theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The designs are classic windows: classic frames, group boxes and colours,
+    // whatever the desktop's theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     if (platform_->translator.load(QStringLiteral("qtbase_ru"),
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

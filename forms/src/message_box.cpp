@@ -29,7 +29,7 @@ QString InShortLines(const QString& text, qsizetype lineLength) {
     }
     return lines;
 }
-}  // namespace  // namespace
+}  // namespace
 
 MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), text_(text), icon_(icon) {

@@ -1,4 +1,3 @@
-#include <QFontMetrics>
 #include <QGroupBox>
 
 #include "forms/controls.h"
@@ -27,17 +26,17 @@ void TRadioGroup::ApplyLook(const forms::Look& look) {
 }
 
 void TRadioGroup::ArrangeItems() {
-    // One column spread evenly over the space below the caption.
+    // One column spread evenly over the space inside the frame, below the caption.
     const auto items = ItemsOf(*this);
     if (items.isEmpty()) {
         return;
     }
-    const int captionHeight = QFontMetrics(Widget()->font()).height();
-    const int top = captionHeight + 2;
-    const int slot = (Widget()->height() - top - 4) / static_cast<int>(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        items[i]->setGeometry(8, top + static_cast<int>(i) * slot, Widget()->width() - 16,
-                              std::max(slot, captionHeight + 2));
+    const QRect inside = Widget()->contentsRect();
+    const int count = static_cast<int>(items.size());
+    const int slot = inside.height() / count;
+    const int top = inside.top() + (inside.height() % count) / 2;
+    for (int i = 0; i < count; ++i) {
+        items[i]->setGeometry(8, top + i * slot, Widget()->width() - 16, slot);
     }
 }
 
