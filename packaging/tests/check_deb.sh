@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package into a scratch folder and checks its fields and
+# contents; it is never installed here.
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+(cd "$build_dir" && cpack -G DEB -B "$work_dir") >"$work_dir/cpack.log" 2>&1 || {
+    cat "$work_dir/cpack.log"
+    exit 1
+}
+
+# The README tells users this exact file name.
+deb=$work_dir/ohmkit_${OHMKIT_VERSION}_$(dpkg --print-architecture).deb
+if [ ! -f "$deb" ]; then
+    echo "FAIL: no $(basename "$deb"); cpack made:"
+    ls "$work_dir"
+    exit 1
+fi
+dpkg-deb --info "$deb"
+
+field() {
+    dpkg-deb --field "$deb" "$1"
+}
+[ "$(field Package)" = ohmkit ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$OHMKIT_VERSION" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+
+# Linked libraries come from dpkg-shlibdeps, the rest from the package's list.
+depends=$(field Depends)
+# Package names only, one a line, without versions.
+depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+    qt6-qpa-plugins qt6-translations-l10n \
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-klee fonts-noto-core; do
+    grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
+done
+
+contents=$(dpkg-deb --contents "$deb")
+check_file_list "the package" < <(awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' <<<"$contents" | sort)
+# Unpacked by root, the programs must stay executable and belong to root.
+while read -r mode owner _ _ _ path; do
+    [ "$owner" = root/root ] || fail "$path belongs to $owner"
+    case "$path" in
+        ./usr/$bindir/*) [[ $mode == -rwxr-xr-x ]] || fail "$path has mode $mode" ;;
+        *) [[ $mode == -rw-r--r-- ]] || fail "$path has mode $mode" ;;
+    esac
+done < <(grep -v '^d' <<<"$contents")
+finish
