@@ -1,0 +1,242 @@
+#include "wirecalc/core/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "wirecalc/core/econverterror.h"
+#include "wirecalc/core/eoverflow.h"
+
+namespace {
+
+const std::string kTenTo200 = "1" + std::string(200, '0');
+
+struct FieldTexts {
+    std::string field1;
+    std::string field2;
+    std::string field3;
+};
+
+CalcOutcome ComputeWith(CalcMode mode, const FieldTexts& fields) {
+    return Compute(mode, fields.field1, fields.field2, fields.field3);
+}
+
+struct ResultCase {
+    const char* name;
+    CalcMode mode;
+    FieldTexts fields;
+    std::string resultLine;
+};
+
+void PrintTo(const ResultCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ComputeShowsResult : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(ComputeShowsResult, WithTheModePrefix) {
+    const CalcOutcome outcome = ComputeWith(GetParam().mode, GetParam().fields);
+    EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ResultLine);
+    EXPECT_EQ(outcome.Text, GetParam().resultLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeShowsResult,
+    testing::ValuesIn(std::vector<ResultCase>{
+        {"ResistivitySmall",
+         CalcMode::Resistivity,
+         {"2", "0,5", "100"},
+         "Удельное сопротивление: 0,01"},
+        {"ResistivityRoundsAway",
+         CalcMode::Resistivity,
+         {"125", "1", "1000"},
+         "Удельное сопротивление: 0,13"},
+        {"Length", CalcMode::Length, {"10", "0,5", "0,017"}, "Длинна проводника = 294,10"},
+        {"LengthCommaAtEnds", CalcMode::Length, {"7", ",5", "5,"}, "Длинна проводника = 0,70"},
+        {"Area", CalcMode::Area, {"10", "100", "0,017"}, "Площадь поперечного сечения= 0,17"},
+        {"Resistance",
+         CalcMode::Resistance,
+         {"0,5", "100", "0,017"},
+         "Сопротивление проводника: 3,40"},
+        {"ResistanceFourIntegerDigits",
+         CalcMode::Resistance,
+         {"3", "12345", "1"},
+         "Сопротивление проводника: 4115,00"},
+        {"ZeroFactor", CalcMode::Resistivity, {"0", "5", "2"}, "Удельное сопротивление: 0,00"},
+        {"ProductBeyondDoubleRange",
+         CalcMode::Resistivity,
+         {kTenTo200, kTenTo200, kTenTo200},
+         "Удельное сопротивление: 1E200"},
+        {"LargestDoubleDoubledThenHalved",
+         CalcMode::Resistivity,
+         {"1,7976931348623157e308", "2", "2"},
+         "Удельное сопротивление: 1,798E308"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ZeroCase {
+    const char* name;
+    CalcMode mode;
+    FieldTexts fields;
+    const char* message;
+};
+
+void PrintTo(const ZeroCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ComputeRefusesZeroDivisor : public testing::TestWithParam<ZeroCase> {};
+
+TEST_P(ComputeRefusesZeroDivisor, WithTheModeMessage) {
+    const CalcOutcome outcome = ComputeWith(GetParam().mode, GetParam().fields);
+    EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ZeroDivisor);
+    EXPECT_EQ(outcome.Text, GetParam().message);
+}
+
+constexpr const char* kLengthIsZero = "Длинна проводника не должна быть равна нолю.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeRefusesZeroDivisor,
+    testing::ValuesIn(std::vector<ZeroCase>{
+        {"Zero", CalcMode::Resistivity, {"1", "1", "0"}, kLengthIsZero},
+        {"ZeroWithDecimals", CalcMode::Resistivity, {"1", "1", "0,0"}, kLengthIsZero},
+        {"Zeros", CalcMode::Resistivity, {"1", "1", "000"}, kLengthIsZero},
+        {"NegativeZero", CalcMode::Resistivity, {"1", "1", "-0"}, kLengthIsZero},
+        {"CommaAlone", CalcMode::Resistivity, {"1", "1", ","}, kLengthIsZero},
+        {"TooSmallReadsAsZero", CalcMode::Resistivity, {"1", "1", "1e-400"}, kLengthIsZero},
+        {"ZeroFactorsToo", CalcMode::Resistivity, {"0", "0", "0"}, kLengthIsZero},
+        {"LengthMode",
+         CalcMode::Length,
+         {"1", "1", "0"},
+         "Удельное сопротивление не должно быть равно нолю."},
+        {"AreaMode",
+         CalcMode::Area,
+         {"0", "1", "1"},
+         "Сопротивление проводника не должно быть равно нолю."},
+        {"ResistanceMode",
+         CalcMode::Resistance,
+         {"-0,00e5", "1", "1"},
+         "Площадь не должна быть равна нулю."},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Failure { NotANumber, Overflow };
+
+struct FailureCase {
+    const char* name;
+    CalcMode mode;
+    FieldTexts fields;
+    Failure failure;
+    std::string message;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ComputeFails : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ComputeFails, WithTheFirstFailureInFieldOrder) {
+    try {
+        ComputeWith(GetParam().mode, GetParam().fields);
+        FAIL() << "no failure";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(GetParam().failure, Failure::NotANumber);
+        EXPECT_EQ(error.Message(), GetParam().message);
+    } catch (const EOverflow& error) {
+        EXPECT_EQ(GetParam().failure, Failure::Overflow);
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+}
+
+const std::string kOverflow = "Floating point overflow";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeFails,
+    testing::ValuesIn(std::vector<FailureCase>{
+        {"Field1BeforeZeroDivisor",
+         CalcMode::Resistivity,
+         {"1 2", "1", "0"},
+         Failure::NotANumber,
+         "'1 2' is not a valid floating point value"},
+        {"Field2BeforeField3",
+         CalcMode::Area,
+         {"1", "5.5", "x"},
+         Failure::NotANumber,
+         "'5.5' is not a valid floating point value"},
+        {"AllEmpty",
+         CalcMode::Resistivity,
+         {"", "", ""},
+         Failure::NotANumber,
+         "'' is not a valid floating point value"},
+        {"BlanksOnly",
+         CalcMode::Length,
+         {"1", "  ", "1"},
+         Failure::NotANumber,
+         "'  ' is not a valid floating point value"},
+        {"Field1OverflowBeforeField2Text",
+         CalcMode::Resistivity,
+         {"1e400", "x", "1"},
+         Failure::Overflow,
+         kOverflow},
+        {"Field1TextBeforeField2Overflow",
+         CalcMode::Resistivity,
+         {"x", "1e400", "1"},
+         Failure::NotANumber,
+         "'x' is not a valid floating point value"},
+        {"LongIntegerBeforeZeroDivisor",
+         CalcMode::Resistivity,
+         {"1" + std::string(309, '0'), "1", "0"},
+         Failure::Overflow,
+         kOverflow},
+        {"QuotientBeyondDoubleRange",
+         CalcMode::Resistivity,
+         {kTenTo200, kTenTo200, "1"},
+         Failure::Overflow,
+         kOverflow},
+        {"TinyDivisor", CalcMode::Resistance, {"1e-320", "1", "1"}, Failure::Overflow, kOverflow},
+        {"NegativeQuotientBeyondRange",
+         CalcMode::Length,
+         {"-1,7976931348623157e308", "2", "1"},
+         Failure::Overflow,
+         kOverflow},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FilledCase {
+    const char* name;
+    FieldTexts fields;
+    bool refused;
+};
+
+void PrintTo(const FilledCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CheckFieldsFilledRule : public testing::TestWithParam<FilledCase> {};
+
+TEST_P(CheckFieldsFilledRule, RefusesOnlyEmptyTexts) {
+    const auto& fields = GetParam().fields;
+    const auto message = CheckFieldsFilled(fields.field1, fields.field2, fields.field3);
+    if (GetParam().refused) {
+        EXPECT_EQ(message, "Надо ввести исходные данные во все поля");
+    } else {
+        EXPECT_FALSE(message.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CheckFieldsFilledRule,
+                         testing::ValuesIn(std::vector<FilledCase>{
+                             {"AllFilled", {"1", "2", "3"}, false},
+                             {"BlanksAreNotEmpty", {" ", "  ", "   "}, false},
+                             {"NonNumbersAreNotEmpty", {"x", ",", "1.5"}, false},
+                             {"Field1Empty", {"", "2", "3"}, true},
+                             {"Field2Empty", {"1", "", "3"}, true},
+                             {"Field3Empty", {"1", "2", ""}, true},
+                             {"AllEmpty", {"", "", ""}, true},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
