@@ -9,16 +9,7 @@
 
 using forms::testing::Press;
 
-class Controls : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app.app.CreateForm(form);
-        form->Show();
-        forms::testing::Settle();
-    }
-    TestApplication app;
-    TTestForm* form = nullptr;
-};
+using Controls = TestFormTest;
 
 TEST_F(Controls, ARadioClickIsRaisedOnlyWhenTheUserChecksIt) {
     EXPECT_TRUE(form->RadioB->Checked());  // the design's check raised nothing

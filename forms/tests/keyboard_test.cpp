@@ -10,16 +10,7 @@
 using forms::testing::FocusWidget;
 using forms::testing::Press;
 
-class Keyboard : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app.app.CreateForm(form);
-        form->Show();
-        forms::testing::Settle();
-    }
-    TestApplication app;
-    TTestForm* form = nullptr;
-};
+using Keyboard = TestFormTest;
 
 TEST_F(Keyboard, FirstActivationFocusesTheFirstTabStop) {
     EXPECT_EQ(FocusWidget(), form->Edit1->Widget());

@@ -6,16 +6,7 @@
 using forms::testing::AnswerBoxes;
 using forms::testing::SeenBox;
 
-class Reports : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app.app.CreateForm(form);
-        form->Show();
-        forms::testing::Settle();
-    }
-    TestApplication app;
-    TTestForm* form = nullptr;
-};
+using Reports = TestFormTest;
 
 TEST_F(Reports, AFailureInAHandlerBecomesTheStopBoxAndTheProgramGoesOn) {
     std::vector<SeenBox> boxes = AnswerBoxes([&] { forms::testing::Click(form->Inner->Widget()); });

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/testing.h"
 
 class TTestForm : public TForm {
 public:
@@ -46,4 +49,16 @@ struct TestApplication {
     int argc = 1;
     char* argv[2] = {const_cast<char*>("forms_tests"), nullptr};
     TApplication app;
+};
+
+// A fresh application with the test window shown.
+class TestFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.app.CreateForm(form);
+        form->Show();
+        forms::testing::Settle();
+    }
+    TestApplication app;
+    TTestForm* form = nullptr;
 };
