@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (divisor == 0) {
-        FuzzExpect(outcome.Kind == CalcOutcomeKind::ZeroDivisor &&
-                       outcome.Text == record.ZeroMessage,
-                   "a zero divisor does not give the mode's zero message", outcome.Text);
+        FuzzExpect(
+            outcome.Kind == CalcOutcomeKind::ZeroDivisor && outcome.Text == record.ZeroMessage,
+            "a zero divisor does not give the mode's zero message", outcome.Text);
         return 0;
     }
     FuzzExpect(!std::isinf(static_cast<double>(quotient)),

@@ -30,7 +30,9 @@ struct LibraryForm {
     std::size_t significantDigits = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TakeWhile(std::string_view& rest, bool (*matches)(char)) {
     std::size_t length = 0;
@@ -62,8 +64,8 @@ std::size_t SignificantDigits(std::string_view integer, std::string_view fractio
         first += integer.size();
     }
     const std::size_t lastInFraction = fraction.find_last_not_of('0');
-    const std::size_t last = lastInFraction != npos ? integer.size() + lastInFraction
-                                                    : integer.find_last_not_of('0');
+    const std::size_t last =
+        lastInFraction != npos ? integer.size() + lastInFraction : integer.find_last_not_of('0');
     return last - first + 1;
 }
 

@@ -15,7 +15,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TakeDigits(std::string_view& rest) {
     std::size_t length = 0;
@@ -58,7 +60,8 @@ bool HasExponentFormDigits(std::string_view integer, std::string_view fraction, 
     if (hasComma && (fraction.empty() || fraction.size() > 3 || fraction.back() == '0')) {
         return false;
     }
-    if (exponent.size() < 2 || exponent.size() > 3 || (exponent.size() == 3 && exponent[0] == '0')) {
+    if (exponent.size() < 2 || exponent.size() > 3 ||
+        (exponent.size() == 3 && exponent[0] == '0')) {
         return false;
     }
     int power = 0;

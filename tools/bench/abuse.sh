@@ -145,6 +145,20 @@ slowest_answer() {  # slowest_answer WINDOW
     echo "$slowest"
 }
 
+wait_idle() {  # wait_idle WINDOW: until three pings in a row are answered at once
+    local quick=0 ms deadline=$(($(now_ms) + 30000))
+    while [ "$quick" -lt 3 ]; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        ms=$("$ping_window" -t 30 "$1") || return 1
+        if awk -v ms="${ms#ms=}" 'BEGIN { exit !(ms < 50) }'; then
+            quick=$((quick + 1))
+        else
+            quick=0
+        fi
+        sleep 0.2
+    done
+}
+
 wait_focus_leaves() {  # wait_focus_leaves WINDOW SECONDS: until a modal box has the focus
     local deadline=$(($(now_ms) + $2 * 1000))
     while [ "$(xdotool getwindowfocus)" = "$1" ]; do
@@ -191,7 +205,7 @@ wirecalc_paste() {  # wirecalc_paste TEXT-FILE DESCRIPTION
     # The same with the focus already on the button and the program idle: what the
     # report itself costs, without the field's repaints.
     xdotool key Tab Tab  # Edit1 -> "Вычислить"
-    "$ping_window" -t 30 "$window" >/dev/null && sleep 0.5
+    wait_idle "$window" || fail "the program does not become idle"
     if report=$("$wait_mapped" -a -t 30 xdotool key Return); then
         report=${report#ms=}
         verdict "${report% hwm_kb=*}" "Enter on \"Вычислить\", program idle, until the report is mapped"
