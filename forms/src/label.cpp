@@ -15,6 +15,11 @@ forms::LabelWidget* LabelOf(const TControl& control) {
 TLabel::TLabel(TForm* owner, const ControlDesign& design, QWidget* parent)
     : TControl(owner, design, new forms::LabelWidget(parent, design.AutoSize, design.WordWrap)) {
     LabelOf(*this)->setText(forms::ToQString(design.Text));
+    LabelOf(*this)->SetOnResized([this] {
+        if (Owner() != nullptr) {
+            Owner()->ControlResized();
+        }
+    });
 }
 
 void TLabel::ApplyLook(const forms::Look& look) {
@@ -29,9 +34,6 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(std::string_view caption) {
     LabelOf(*this)->SetCaption(forms::ToQString(caption));
     UpdateFocusControlName();
-    if (Owner() != nullptr) {
-        Owner()->ControlResized();
-    }
 }
 
 void TLabel::SetFocusControl(TControl* control) {

@@ -18,11 +18,23 @@ LabelWidget::LabelWidget(QWidget* parent, bool autoSize, bool wordWrap)
 
 void LabelWidget::SetCaption(const QString& caption) {
     setText(caption);
-    Fit();
+    if (isVisible()) {
+        Fit();
+    } else {
+        fitPending_ = true;
+    }
     update();
 }
 
+void LabelWidget::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    if (fitPending_) {
+        Fit();
+    }
+}
+
 void LabelWidget::Fit() {
+    fitPending_ = false;
     if (!autoSize_) {
         return;
     }
@@ -34,6 +46,9 @@ void LabelWidget::Fit() {
     } else {
         const int advance = metrics.horizontalAdvance(text());
         resize(std::clamp(advance, 1, kMaxWidth), metrics.height());
+    }
+    if (onResized_) {
+        onResized_();
     }
 }
 

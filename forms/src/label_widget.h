@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <functional>
 
 #include "forms/types.h"
 
@@ -10,16 +11,22 @@ namespace forms {
 class LabelWidget : public QLabel {
 public:
     LabelWidget(QWidget* parent, bool autoSize, bool wordWrap);
-    // Sets the text and applies the size rule.
+    // Sets the text and applies the size rule, at once when visible and
+    // otherwise when first shown: measuring text makes Qt match fonts, which
+    // would slow the start-up for windows that are created hidden.
     void SetCaption(const QString& caption);
+    void SetOnResized(std::function<void()> handler) { onResized_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Fit();
     bool autoSize_;
     bool wordWrap_;
+    bool fitPending_ = false;
+    std::function<void()> onResized_;
 };
 
 }  // namespace forms
