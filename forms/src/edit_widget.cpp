@@ -2,6 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <climits>
 
 namespace forms {
@@ -70,6 +74,93 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::OtherFocusReason) {
         selectAll();
     }
+}
+
+bool EditWidget::ShowsLongText() const {
+    return text().size() >= LongLineView::kMinLength;
+}
+
+// Placed as the plain field places its line: the layer's fields keep Qt's
+// defaults (normal echo, vertically centred, no text margins).
+QRect EditWidget::LineRect() const {
+    constexpr int kHorizontalMargin = 2;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int height = fontMetrics().height();
+    return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+            contents.width() - 2 * kHorizontalMargin, height};
+}
+
+qsizetype EditWidget::PositionAt(QPointF point) const {
+    return longView_.PositionAt(point.x() - LineRect().x());
+}
+
+void EditWidget::SelectBetween(qsizetype anchor, qsizetype position) {
+    if (anchor == position) {
+        deselect();
+        setCursorPosition(static_cast<int>(position));
+    } else {
+        setSelection(static_cast<int>(anchor), static_cast<int>(position - anchor));
+    }
+}
+
+void EditWidget::paintEvent(QPaintEvent* event) {
+    if (!ShowsLongText()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
+    const QRect line = LineRect();
+    longView_.Show(text(), cursorPosition(), line.width(), font());
+    // The baseline stays where the font's own ascent puts it.
+    const QPointF origin = line.topLeft() - QPoint(0, longView_.Ascent() - fontMetrics().ascent());
+    painter.setPen(palette().text().color());
+    longView_.Draw(painter, origin, selectionStart(), selectionEnd(), palette());
+    // Steady rather than blinking: the field's own blink phase is not public.
+    if (hasFocus()) {
+        longView_.DrawCursor(painter, origin, cursorPosition(),
+                             style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
+    }
+}
+
+void EditWidget::mousePressEvent(QMouseEvent* event) {
+    dragAnchor_ = -1;
+    if (!ShowsLongText() || event->button() != Qt::LeftButton) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    const qsizetype position = PositionAt(event->position());
+    qsizetype anchor = position;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        anchor = !hasSelectedText()                     ? cursorPosition()
+                 : cursorPosition() == selectionStart() ? selectionEnd()
+                                                        : selectionStart();
+    }
+    dragAnchor_ = anchor;
+    SelectBetween(anchor, position);
+}
+
+void EditWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (dragAnchor_ >= 0 && (event->buttons() & Qt::LeftButton) && ShowsLongText()) {
+        SelectBetween(dragAnchor_, PositionAt(event->position()));
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    dragAnchor_ = -1;
+    if (!ShowsLongText() || event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    const auto [start, end] = LongLineView::WordAt(text(), PositionAt(event->position()));
+    SelectBetween(start, end);
 }
 
 }  // namespace forms

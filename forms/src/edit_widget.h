@@ -2,10 +2,13 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "long_line_view.h"
+
 namespace forms {
 
 // A one-line field whose typed characters pass a hook first, the way the
-// classic key-press event sees them.
+// classic key-press event sees them. Very long texts are drawn and hit by
+// the mouse through a view of the visible piece only.
 class EditWidget : public QLineEdit {
 public:
     // Returns the character to insert; 0 drops the keystroke.
@@ -23,10 +26,23 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool ShowsLongText() const;
+    // Where the text line stands.
+    QRect LineRect() const;
+    qsizetype PositionAt(QPointF point) const;
+    // Selects from `anchor` to `position`, the cursor at `position`.
+    void SelectBetween(qsizetype anchor, qsizetype position);
+
     KeyHook keyHook_;
     WindowKey windowKey_;
+    LongLineView longView_;
+    qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
 };
 
 }  // namespace forms

@@ -1,0 +1,161 @@
+// A field holding a very long text draws and hits only its visible piece; to
+// the pupil it must look and answer the mouse as a field with a short text does.
+
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QTest>
+#include <functional>
+
+#include "forms/testing.h"
+#include "test_window.h"
+
+namespace {
+
+// Mixed scripts, as a pasted text would be, well past the length that
+// switches the field to its own drawing.
+QString MixedScriptText() {
+    QString text;
+    while (text.size() < 6000) {
+        text += QString("Закон Ohm: ток I = U / R, напряжение U. ");
+    }
+    return text;
+}
+
+struct FieldState {
+    int cursor;
+    int selectionStart;
+    QString selected;
+    bool operator==(const FieldState&) const = default;
+};
+
+FieldState StateOf(const QLineEdit& edit) {
+    return {edit.cursorPosition(), edit.selectionStart(), edit.selectedText()};
+}
+
+void PrintTo(const FieldState& state, std::ostream* out) {
+    *out << "cursor " << state.cursor << ", selection from " << state.selectionStart << " \""
+         << state.selected.toStdString() << "\"";
+}
+
+class LongText : public TestFormTest {
+protected:
+    void SetUp() override {
+        TestFormTest::SetUp();
+        edit = static_cast<QLineEdit*>(form->Edit1->Widget());
+        form->Button1->SetFocus();
+    }
+    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+    // The focused field as the pupil sees it with `text` and `setUp` done; the
+    // cursor does not blink meanwhile.
+    QImage Picture(const QString& text, const std::function<void(QLineEdit&)>& setUp) {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        form->Edit1->SetFocus();
+        edit->setText(text);
+        setUp(*edit);
+        forms::testing::Settle();
+        return edit->grab().toImage();
+    }
+    // The field's cursor and selection after `gesture`, starting from the text's beginning.
+    FieldState After(const QString& text, const std::function<void(QLineEdit&)>& gesture) {
+        form->Button1->SetFocus();
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        forms::testing::Settle();
+        gesture(*edit);
+        forms::testing::Settle();
+        return StateOf(*edit);
+    }
+    QLineEdit* edit = nullptr;
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    const QString longText = MixedScriptText();
+    // As much of the text as a plain field lays out whole, still wider than the field.
+    const QString shortText = longText.left(200);
+};
+
+TEST_F(LongText, ItsBeginningLooksAsTheSameBeginningOfAShortText) {
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit&)> setUp;
+    } cases[] = {
+        {"cursor at the start", [](QLineEdit& field) { field.home(false); }},
+        {"cursor inside", [](QLineEdit& field) { field.setCursorPosition(12); }},
+        {"a few characters selected", [](QLineEdit& field) { field.setSelection(3, 5); }},
+        {"selected backwards", [](QLineEdit& field) { field.setSelection(9, -6); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage plain = Picture(shortText, c.setUp);
+        const QImage longer = Picture(longText, c.setUp);
+        EXPECT_EQ(longer, plain);
+    }
+}
+
+TEST_F(LongText, TheMouseSetsCursorAndSelectionAsOnAShortText) {
+    const int middle = 11;
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit&)> gesture;
+    } cases[] = {
+        {"click",
+         [](QLineEdit& field) {
+             QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(47, middle));
+         }},
+        {"click, then shift+click",
+         [](QLineEdit& field) {
+             QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(80, middle));
+             QTest::mouseClick(&field, Qt::LeftButton, Qt::ShiftModifier, QPoint(20, middle));
+         }},
+        {"drag",
+         [](QLineEdit& field) {
+             QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, QPoint(12, middle));
+             QTest::mouseMove(&field, QPoint(60, middle));
+             QTest::mouseRelease(&field, Qt::LeftButton, Qt::NoModifier, QPoint(60, middle));
+         }},
+        {"double click on a word",
+         [](QLineEdit& field) {
+             QTest::mouseDClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(25, middle));
+         }},
+        {"double click on a word's last letter",
+         [](QLineEdit& field) {
+             QTest::mouseDClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(38, middle));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FieldState plain = After(shortText, c.gesture);
+        EXPECT_EQ(After(longText, c.gesture), plain);
+    }
+}
+
+TEST_F(LongText, TheFieldScrollsToTheCursorAndBack) {
+    const int size = static_cast<int>(longText.size());
+    const int right = edit->width() - 4;
+    const auto positionAt = [&](int x) {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, 11));
+        forms::testing::Settle();
+        return edit->cursorPosition();
+    };
+    edit->setText(longText);  // the cursor goes to the end
+    forms::testing::Settle();
+    EXPECT_EQ(positionAt(right), size);
+    const int leftmost = positionAt(4);
+    EXPECT_GT(leftmost, size - 40);
+    EXPECT_LT(leftmost, size - 5);
+
+    edit->setCursorPosition(0);
+    forms::testing::Settle();
+    EXPECT_EQ(positionAt(4), 0);
+
+    // Cut short at its end, the text moves right to keep the field filled.
+    edit->setCursorPosition(size);
+    forms::testing::Settle();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    forms::testing::Settle();
+    EXPECT_LT(positionAt(4), leftmost);
+    EXPECT_EQ(positionAt(right), size - 1);
+}
+
+}  // namespace
