@@ -3,32 +3,14 @@
 //   ping_window [-t SECONDS] WINDOW
 // Prints "ms=<milliseconds until the answer>"; fails when none comes in time.
 #include <poll.h>
-#include <time.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
-namespace {
-
-double NowMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-}  // namespace
+#include "xcb_support.h"
 
 int main(int argc, char* argv[]) {
     double timeoutMs = 10'000;
