@@ -1,9 +1,9 @@
 #include "long_line_view.h"
 
-#include <QPainter>
 #include <QPalette>
 #include <QTextOption>
 #include <algorithm>
+#include <limits>
 
 namespace forms {
 
@@ -53,12 +53,6 @@ void LayOut(QTextLayout& layout, const QString& text, qsizetype from, qsizetype 
     layout.endLayout();
 }
 
-qreal WidthOf(const QString& text, qsizetype from, qsizetype to, const QFont& font) {
-    QTextLayout layout;
-    LayOut(layout, text, from, to, font);
-    return layout.lineAt(0).cursorToX(static_cast<int>(to - from));
-}
-
 // The first position from which the text up to `end` fits in `room` pixels.
 qsizetype FirstFitting(const QString& text, qsizetype end, qreal room, qsizetype span,
                        const QFont& font) {
@@ -83,18 +77,29 @@ void LongLineView::Show(const QString& text, qsizetype cursor, int width, const 
     const qsizetype span = SpanFor(width);
     const qreal room = width - 1;  // the cursor's own pixel stays inside
     cursor = std::clamp<qsizetype>(cursor, 0, text.size());
-    first_ = std::min(first_, text.size());
-    if (cursor < first_) {
-        first_ = cursor;
-    } else if (cursor - first_ > span || WidthOf(text, first_, cursor, font) > room) {
+    first_ = std::min(first_, cursor);
+    LayOutFrom(text, span, font);
+    if (XOf(cursor) > room) {
         first_ = FirstFitting(text, cursor, room, span, font);
-    }
-    // A text shortened at its end still fills the field up to its right edge.
-    if (first_ > 0 && text.size() - first_ <= span &&
-        WidthOf(text, first_, text.size(), font) < room) {
+        LayOutFrom(text, span, font);
+    } else if (first_ > 0 && first_ + layout_.text().size() == text.size() &&
+               XOf(text.size()) < room) {
+        // A text shortened at its end still fills the field up to its right edge.
         first_ = FirstFitting(text, text.size(), room, span, font);
+        LayOutFrom(text, span, font);
     }
+}
+
+void LongLineView::LayOutFrom(const QString& text, qsizetype span, const QFont& font) {
     LayOut(layout_, text, first_, CharacterEnd(text, std::min(text.size(), first_ + span)), font);
+}
+
+qreal LongLineView::XOf(qsizetype position) const {
+    const qsizetype inPiece = position - first_;
+    if (inPiece > layout_.text().size()) {
+        return std::numeric_limits<qreal>::infinity();
+    }
+    return layout_.lineAt(0).cursorToX(static_cast<int>(inPiece));
 }
 
 qsizetype LongLineView::PositionAt(qreal x) const {

@@ -37,6 +37,11 @@ public:
     static std::pair<qsizetype, qsizetype> WordAt(const QString& text, qsizetype position);
 
 private:
+    // Lays out the piece from first_ on.
+    void LayOutFrom(const QString& text, qsizetype span, const QFont& font);
+    // Where `position` stands in the piece; infinite past its end.
+    qreal XOf(qsizetype position) const;
+
     qsizetype first_ = 0;  // text position of the piece's first character
     QTextLayout layout_;
 };

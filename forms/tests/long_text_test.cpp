@@ -156,6 +156,14 @@ TEST_F(LongText, TheFieldScrollsToTheCursorAndBack) {
     forms::testing::Settle();
     EXPECT_LT(positionAt(4), leftmost);
     EXPECT_EQ(positionAt(right), size - 1);
+
+    // So does a text that loses its whole shown part and more.
+    const int kept = 5000;
+    edit->setSelection(kept, size);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    forms::testing::Settle();
+    EXPECT_EQ(positionAt(right), kept);
+    EXPECT_GT(positionAt(4), kept - 40);
 }
 
 }  // namespace
