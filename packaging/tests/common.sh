@@ -9,6 +9,8 @@ source_dir=$3
 shift 3
 bindir=${OHMKIT_BINDIR:-bin}
 datadir=${OHMKIT_DATADIR:-share}
+mandir=${OHMKIT_MANDIR:-share/man}
+docdir=${OHMKIT_DOCDIR:-share/doc/ohmkit}
 
 programs=()
 for pair in "$@"; do
@@ -47,16 +49,22 @@ icon_sizes() {
 # Every file an installation must hold, relative to the prefix, sorted.
 expected_files() {
     local program id size
-    for program in "${programs[@]}"; do
-        id=org.ohmkit.$program
-        echo "$bindir/$program"
-        echo "$datadir/applications/$id.desktop"
-        echo "$datadir/metainfo/$id.metainfo.xml"
-        echo "$datadir/icons/hicolor/scalable/apps/$id.svg"
-        for size in $(icon_sizes "$program"); do
-            echo "$datadir/icons/hicolor/$size/apps/$id.png"
+    {
+        for program in "${programs[@]}"; do
+            id=org.ohmkit.$program
+            echo "$bindir/$program"
+            echo "$datadir/applications/$id.desktop"
+            echo "$datadir/metainfo/$id.metainfo.xml"
+            echo "$datadir/icons/hicolor/scalable/apps/$id.svg"
+            for size in $(icon_sizes "$program"); do
+                echo "$datadir/icons/hicolor/$size/apps/$id.png"
+            done
+            echo "$mandir/man1/$program.1.gz"
+            echo "$mandir/ru/man1/$program.1.gz"
         done
-    done | sort
+        echo "$docdir/copyright"
+        echo "$docdir/changelog.gz"
+    } | sort
 }
 
 # Compares a sorted list on stdin with the expected one.
