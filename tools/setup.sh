@@ -13,6 +13,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-noto-core
     xvfb xauth x11-utils libxcb1-dev desktop-file-utils appstream dpkg-dev file
+    lintian
 )
 
 install_missing() {

@@ -48,4 +48,23 @@ while read -r mode owner _ _ _ path; do
         *) [[ $mode == -rw-r--r-- ]] || fail "$path has mode $mode" ;;
     esac
 done < <(grep -v '^d' <<<"$contents")
+
+# The changelog and the manual pages are kept by hand; a release must update them.
+unpacked=$work_dir/unpacked
+dpkg-deb --extract "$deb" "$unpacked"
+changelog=$unpacked/usr/$docdir/changelog.gz
+if [ -f "$changelog" ]; then
+    version=$(zcat "$changelog" | dpkg-parsechangelog --file - --show-field Version)
+    [ "$version" = "$OHMKIT_VERSION" ] || fail "the changelog's latest entry is $version"
+fi
+for page in "$unpacked/usr/$mandir"/man1/*.1.gz "$unpacked/usr/$mandir"/*/man1/*.1.gz; do
+    [ -f "$page" ] || continue
+    zcat "$page" | grep -q "^\.TH .* \"ohmkit $OHMKIT_VERSION\"" ||
+        fail "${page#"$unpacked"/} is not headed ohmkit $OHMKIT_VERSION"
+done
+
+# Debian's own checker knows many more rules; its errors and warnings fail the
+# package, its notes (I:) are only shown.
+echo "lintian $(basename "$deb")"
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings"
 finish
