@@ -3,36 +3,47 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyleHints>
 #include <functional>
 
-#include "edit_keys.h"
 #include "edit_widget.h"
 
 namespace forms {
 namespace {
 
-// A keystroke the key rule sees, or one the field never takes (Alt).
-bool MeetsTheKeyRule(QKeyCombination keystroke) {
-    const QKeyEvent event(QEvent::KeyPress, keystroke.key(), keystroke.keyboardModifiers());
-    return IsAltCommand(event) || !CharactersOf(event).empty();
+// The classic shortcuts that produce no character, so no key rule meets them.
+QKeySequence CharacterlessShortcut(QKeySequence::StandardKey command) {
+    switch (command) {
+        case QKeySequence::Cut:
+            return QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+        case QKeySequence::Copy:
+            return QKeySequence(Qt::CTRL | Qt::Key_Insert);
+        case QKeySequence::Paste:
+            return QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+        default:
+            return {};
+    }
 }
 
-// "\t" and the platform's first shortcut of the command that works in the field.
+// "\t" and the command's shortcut: the platform's first, or with a key rule
+// the characterless one, where the platform binds it.
 QString ShortcutText(QKeySequence::StandardKey command, bool hasKeyRule) {
     if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) ||
         !QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
         return {};
     }
-    for (const QKeySequence& binding : QKeySequence::keyBindings(command)) {
-        if (binding.count() == 1 && !(hasKeyRule && MeetsTheKeyRule(binding[0]))) {
-            return QLatin1Char('\t') + binding.toString(QKeySequence::NativeText);
-        }
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(command);
+    QKeySequence shown = bindings.value(0);
+    if (hasKeyRule) {
+        const QKeySequence characterless = CharacterlessShortcut(command);
+        shown = bindings.contains(characterless) ? characterless : QKeySequence();
     }
-    return {};
+    if (shown.isEmpty()) {
+        return {};
+    }
+    return QLatin1Char('\t') + shown.toString(QKeySequence::NativeText);
 }
 
 void AddCommand(QMenu& menu, const QString& text, bool enabled, std::function<void()> run) {
