@@ -180,7 +180,9 @@ const std::vector<KeyCase>& KeyCases() {
 using KeyFilterTest = CalculatorTestWithParam<std::tuple<int, KeyCase>>;
 
 TEST_P(KeyFilterTest, LeavesTheFieldText) {
-    const auto& [number, keyCase] = GetParam();
+    // Plain names: clang 14 cannot capture structured bindings in a lambda.
+    const int number = std::get<0>(GetParam());
+    const KeyCase& keyCase = std::get<1>(GetParam());
     RunProgram([&] {
         TEdit* field = pupil::Field(number);
         // Commas in the other fields must not count against this one.
