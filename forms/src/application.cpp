@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -16,6 +17,9 @@
 TApplication* Application = nullptr;
 
 struct TApplication::Platform {
+    // What Qt is given of the command line: the program's name alone.
+    int argc = 1;
+    std::array<char*, 2> argv{};
     std::unique_ptr<QApplication> app;
     QTranslator translator;
 };
@@ -40,11 +44,17 @@ void PreferPlacingPlatform() {
     }
 }
 
+// The programs take no arguments, so Qt's own options (-reverse, -style,
+// -qwindowgeometry, ...) must not reach it; its environment variables still do.
+std::array<char*, 2> ProgramNameOnly(char** argv) {
+    static char unnamed[] = "";
+    return {argv != nullptr && argv[0] != nullptr ? argv[0] : unnamed, nullptr};
+}
+
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv, ApplicationOptions options)
-    : argc_(argc),
-      argv_(argv),
+TApplication::TApplication(int& /*argc*/, char** argv, ApplicationOptions options)
+    : argv_(argv),
       options_(options),
       title_(ProgramTitle(ProgramFile(argv))),
       platform_(std::make_unique<Platform>()) {
@@ -64,7 +74,8 @@ void TApplication::Initialize() {
     QCoreApplication::setApplicationName(forms::ToQString(title_));
     // Tests run many applications in one process on one platform.
     if (QApplication::instance() == nullptr) {
-        platform_->app = std::make_unique<QApplication>(argc_, argv_);
+        platform_->argv = ProgramNameOnly(argv_);
+        platform_->app = std::make_unique<QApplication>(platform_->argc, platform_->argv.data());
     }
     if (!options_.DesktopFileName.empty()) {
         QGuiApplication::setDesktopFileName(forms::ToQString(options_.DesktopFileName));

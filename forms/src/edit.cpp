@@ -23,6 +23,7 @@ TEdit::TEdit(TForm* owner, const ControlDesign& design, QWidget* parent)
         return event.key() == Qt::Key_Escape && owner->CancelButton() != nullptr &&
                (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     });
+    edit->SetHasKeyRule([this] { return static_cast<bool>(OnKeyPress); });
     edit->SetKeyHook([this](char32_t key) {
         if (!OnKeyPress) {
             return key;

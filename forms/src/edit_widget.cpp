@@ -1,79 +1,72 @@
 #include "edit_widget.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <climits>
 
+#include "edit_menu.h"
+
 namespace forms {
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INT_MAX);
-}
-
-char32_t EditWidget::CharacterOf(const QKeyEvent& event) {
-    const int key = event.key();
-    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const bool control = (modifiers & Qt::ControlModifier) != 0;
-    const bool alt = (modifiers & Qt::AltModifier) != 0;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        return control ? 10 : 13;
-    }
-    if (key == Qt::Key_Backspace) {
-        return 8;
-    }
-    if (key == Qt::Key_Escape) {
-        return 27;
-    }
-    // Ctrl+letter: taken from the key, since the text differs between sources.
-    if (control && !alt && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return static_cast<char32_t>(key - Qt::Key_A + 1);
-    }
-    if (control || alt) {
-        return 0;
-    }
-    const QString text = event.text();
-    if (text.isEmpty() || !text.at(0).isPrint()) {
-        return 0;
-    }
-    return text.toUcs4().value(0);
-}
-
-void EditWidget::keyPressEvent(QKeyEvent* event) {
-    if (windowKey_ && windowKey_(*event)) {
-        event->ignore();
-        return;
-    }
-    const char32_t typed = CharacterOf(*event);
-    if (typed == 0 || !keyHook_) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const char32_t passed = keyHook_(typed);
-    if (passed == 0) {
-        event->accept();
-        return;
-    }
-    if (passed == typed) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const char32_t code[] = {passed};
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString::fromUcs4(code, 1),
-                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QLineEdit::keyPressEvent(&replaced);
-    event->setAccepted(replaced.isAccepted());
+    ShowSelection(false);
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
+    ShowSelection(true);
     QLineEdit::focusInEvent(event);
     // Qt selects all on Tab, Backtab and shortcut focus; focus set by code too.
     if (event->reason() == Qt::OtherFocusReason) {
         selectAll();
     }
+}
+
+void EditWidget::focusOutEvent(QFocusEvent* event) {
+    // The field's own context menu leaves its selection in view.
+    if (event->reason() != Qt::PopupFocusReason) {
+        ShowSelection(false);
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+// A selection kept without the focus (the window went inactive) is drawn in
+// the field's plain colours, so that it is hidden but comes back unchanged.
+void EditWidget::ShowSelection(bool shown) {
+    selectionShown_ = shown;
+    const QPalette standard = QApplication::palette();
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(
+            group, QPalette::Highlight,
+            shown ? standard.color(group, QPalette::Highlight) : QColor(Qt::transparent));
+        colours.setColor(group, QPalette::HighlightedText,
+                         shown ? standard.color(group, QPalette::HighlightedText)
+                               : colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+void EditWidget::changeEvent(QEvent* event) {
+    // New text colours while hidden: the hidden selection takes them too.
+    if (event->type() == QEvent::PaletteChange && !selectionShown_ &&
+        palette().color(QPalette::HighlightedText) != palette().color(QPalette::Text)) {
+        ShowSelection(false);
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateEditMenu(*this, hasKeyRule_ && hasKeyRule_());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 bool EditWidget::ShowsLongText() const {

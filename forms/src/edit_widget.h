@@ -1,4 +1,5 @@
 #pragma once
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -7,8 +8,9 @@
 namespace forms {
 
 // A one-line field whose typed characters pass a hook first, the way the
-// classic key-press event sees them. Very long texts are drawn and hit by
-// the mouse through a view of the visible piece only.
+// classic key-press event sees them, by whatever keyboard path they come.
+// Very long texts are drawn and hit by the mouse through a view of the
+// visible piece only.
 class EditWidget : public QLineEdit {
 public:
     // Returns the character to insert; 0 drops the keystroke.
@@ -19,19 +21,36 @@ public:
     explicit EditWidget(QWidget* parent);
     void SetKeyHook(KeyHook hook) { keyHook_ = std::move(hook); }
     void SetWindowKey(WindowKey windowKey) { windowKey_ = std::move(windowKey); }
+    // Whether a key rule judges the characters now (the menu names its shortcuts by it).
+    void SetHasKeyRule(std::function<bool()> hasKeyRule) { hasKeyRule_ = std::move(hasKeyRule); }
 
-    // The classic character code of a keystroke, or 0 when it produces none.
-    static char32_t CharacterOf(const QKeyEvent& event);
+    // Pastes past the key rule, the text as the field shows it on one line.
+    void PasteAsOneLine(QClipboard::Mode mode);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // One character through the hook, then the field's standard handling of
+    // what the hook passed, as if typed alone.
+    void TypeCharacter(char32_t typed);
+    // The field's standard handling of a character that passed the hook.
+    void HandleCharacter(char32_t passed);
+    // The field's standard handling of a keystroke; pastes keep to one line.
+    void HandleKey(QKeyEvent* event);
+    bool HandleDocumentKey(const QKeyEvent& event);
+    void ShowSelection(bool shown);
     bool ShowsLongText() const;
     // Where the text line stands.
     QRect LineRect() const;
@@ -41,6 +60,8 @@ private:
 
     KeyHook keyHook_;
     WindowKey windowKey_;
+    std::function<bool()> hasKeyRule_;
+    bool selectionShown_ = true;
     LongLineView longView_;
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,22 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWindow* window = KeyWindow();
     ASSERT_NE(window, nullptr) << "no window to type into";
     QTest::keyClick(window, key, modifiers);
+    Settle();
+}
+
+void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QWindow* window = KeyWindow();
+    ASSERT_NE(window, nullptr) << "no window to type into";
+    QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
+    Settle();
+}
+
+void Commit(const QString& text) {
+    QObject* focus = QGuiApplication::focusObject();
+    ASSERT_NE(focus, nullptr) << "nothing to commit into";
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(focus, &commit);
     Settle();
 }
 

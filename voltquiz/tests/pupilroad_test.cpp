@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -118,4 +119,34 @@ TEST(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
         PressCloseBox(PagesDlg);
     }));
     ExpectAWindowUntilTheEnd(run.VisibleCounts());
+}
+
+// The name field holds a pasted name as it shows it on its one line, so the
+// result greets the pupil exactly as the field showed the name.
+TEST(PupilRoad, APastedNameReadsTheSameInTheFieldAndTheResult) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([&] {
+        Click(Form1->Button1->Widget());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Петя\nИванов\t"));
+        Press(Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(Form4->Edit1->Text(), "Петя Иванов ");
+        Click(Form4->Button1->Widget());
+        EXPECT_EQ(Form3->Label4->Caption(), "Петя Иванов , ");
+        PressCloseBox(PagesDlg);
+    }));
+}
+
+// Alt with a key types nothing here either; letters composed by dead keys do.
+TEST(PupilRoad, TheNameFieldTakesComposedLettersButNoAltKeys) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([&] {
+        Click(Form1->Button1->Widget());
+        forms::testing::Type("Рене");
+        Press(static_cast<Qt::Key>(0x410), QString::fromUtf8("а"), Qt::AltModifier);
+        Press(Qt::Key_1, "1", Qt::AltModifier);
+        Press(Qt::Key_Backspace, "\b", Qt::AltModifier);
+        forms::testing::Commit(QString::fromUtf8("é"));
+        EXPECT_EQ(Form4->Edit1->Text(), "Ренеé");
+        PressCloseBox(Form4);
+    }));
 }

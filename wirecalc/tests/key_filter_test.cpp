@@ -12,11 +12,13 @@
 
 namespace {
 
-// One step of the pupil: text typed key by key, or a single key with modifiers.
+// One step of the pupil: text typed key by key, a single key with modifiers
+// (and the text a keyboard layout gives it), or text an input method commits.
 struct Step {
     QString Text{};
     Qt::Key Key = Qt::Key_unknown;
     Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    bool Committed = false;
 };
 
 Step Typed(const char* text) {
@@ -26,6 +28,18 @@ Step Typed(const char* text) {
 Step Pressed(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {.Key = key, .Modifiers = modifiers};
 }
+
+Step Pressed(Qt::Key key, const char* text, Qt::KeyboardModifiers modifiers) {
+    return {.Text = QString::fromUtf8(text), .Key = key, .Modifiers = modifiers};
+}
+
+Step Committed(const char* text) {
+    return {.Text = QString::fromUtf8(text), .Committed = true};
+}
+
+constexpr auto kAlt = Qt::AltModifier;
+constexpr auto kCtrl = Qt::ControlModifier;
+constexpr auto kKeypad = Qt::KeypadModifier;
 
 struct KeyCase {
     const char* Name;
@@ -100,6 +114,65 @@ const std::vector<KeyCase>& KeyCases() {
          ",",
          {Typed("1"), Pressed(Qt::Key_Insert, Qt::ShiftModifier), Typed("5,")},
          "1,5"},
+        // Alt: no character, whatever the layout gives the key.
+        {"AltTypesNoDigitSignOrLetter",
+         "",
+         {Typed("1,5"), Pressed(Qt::Key_1, "1", kAlt), Pressed(Qt::Key_Comma, ",", kAlt),
+          Pressed(Qt::Key_Period, ".", kAlt), Pressed(Qt::Key_Minus, "-", kAlt),
+          Pressed(Qt::Key_E, "e", kAlt), Pressed(Qt::Key_B, "b", kAlt),
+          Pressed(Qt::Key_Q, "Q", kAlt | Qt::ShiftModifier),
+          Pressed(Qt::Key_5, "5", kAlt | kKeypad), Pressed(static_cast<Qt::Key>(0x410), "а", kAlt),
+          Pressed(Qt::Key_E, "\x05", kAlt | kCtrl)},
+         "1,5"},
+        // Alt+Enter moves no focus: the row's focus check sees that.
+        {"AltEnterAndAltBackspaceAreNoKeys",
+         "",
+         {Typed("1,5"), Pressed(Qt::Key_Return, "\r", kAlt),
+          Pressed(Qt::Key_Backspace, "\b", kAlt)},
+         "1,5"},
+        {"CtrlBackspaceDeletesNothing",
+         "",
+         {Typed("12,5"), Pressed(Qt::Key_Backspace, "\b", kCtrl)},
+         "12,5"},
+        {"CtrlHDeletesLikeBackspace",
+         "",
+         {Typed("12,5"), Pressed(Qt::Key_H, "\b", kCtrl), Pressed(Qt::Key_H, kCtrl)},
+         "12"},
+        {"CtrlHomeAndCtrlEndMoveTheCaret",
+         "",
+         {Typed("25"), Pressed(Qt::Key_Home, kCtrl), Typed("."), Pressed(Qt::Key_End, kCtrl),
+          Typed("7")},
+         ",257"},
+        {"CtrlShiftHomeSelectsToTheStart",
+         "",
+         {Typed("25"), Pressed(Qt::Key_Home, kCtrl | Qt::ShiftModifier)},
+         "25",
+         "25"},
+        {"CtrlWithTheKeypadTypesNothing",
+         "",
+         {Typed("1"), Pressed(Qt::Key_Period, ".", kCtrl | kKeypad),
+          Pressed(Qt::Key_5, "5", kCtrl | kKeypad)},
+         "1"},
+        {"SeveralCharactersOfOneKeystrokeJudgedOneByOne",
+         "",
+         {Pressed(Qt::Key_1, "1a.2,", Qt::NoModifier)},
+         "1,2"},
+        // Dead keys and compose sequences arrive as committed text.
+        {"CommittedLettersAndSignsDropped",
+         "",
+         {Typed("7"), Committed("é"), Committed("ü"), Committed("~"), Committed("'")},
+         "7"},
+        {"CommittedDigitAndComma", "", {Committed("5"), Committed(",")}, "5,"},
+        {"CommittedTextJudgedCharacterByCharacter",
+         "",
+         {Committed("ab1"), Committed("2.3,4")},
+         "12,34"},
+        {"CommittedCommaRefusedAfterATypedOne", "", {Typed("1,5"), Committed(",")}, "1,5"},
+        {"CommittedDigitReplacesTheSelection",
+         "",
+         {Typed("1,5"), Pressed(Qt::Key_Home, Qt::ShiftModifier | kCtrl), Committed("é"),
+          Committed("7")},
+         "7"},
     };
     return cases;
 }
@@ -107,7 +180,9 @@ const std::vector<KeyCase>& KeyCases() {
 using KeyFilterTest = CalculatorTestWithParam<std::tuple<int, KeyCase>>;
 
 TEST_P(KeyFilterTest, LeavesTheFieldText) {
-    const auto& [number, keyCase] = GetParam();
+    // Plain names: clang 14 cannot capture structured bindings in a lambda.
+    const int number = std::get<0>(GetParam());
+    const KeyCase& keyCase = std::get<1>(GetParam());
     RunProgram([&] {
         TEdit* field = pupil::Field(number);
         // Commas in the other fields must not count against this one.
@@ -120,8 +195,12 @@ TEST_P(KeyFilterTest, LeavesTheFieldText) {
         pupil::ClickOn(field);
 
         for (const Step& step : keyCase.Steps) {
-            if (step.Key == Qt::Key_unknown) {
+            if (step.Committed) {
+                forms::testing::Commit(step.Text);
+            } else if (step.Key == Qt::Key_unknown) {
                 forms::testing::Type(step.Text);
+            } else if (!step.Text.isEmpty()) {
+                forms::testing::Press(step.Key, step.Text, step.Modifiers);
             } else {
                 forms::testing::Press(step.Key, step.Modifiers);
             }

@@ -56,7 +56,6 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     void EndIfNoWindowVisible();
 
-    int& argc_;
     char** argv_;
     ApplicationOptions options_;
     std::string title_;

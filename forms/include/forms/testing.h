@@ -29,6 +29,11 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
 // One keystroke through the active window's real key path (shortcuts, then
 // the focus widget), as the keyboard would send it.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The same with the text a real keyboard layout gives the keystroke.
+void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+// Text committed by an input method (a dead key, a compose sequence), sent to
+// the focus widget as the platform's input context sends it.
+void Commit(const QString& text);
 // Types the text character by character into the focus widget.
 void Type(const QString& text);
 // A left click in the middle of the widget.

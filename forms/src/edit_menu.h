@@ -1,0 +1,16 @@
+#pragma once
+// The context menu of a one-line field.
+
+class QMenu;
+
+namespace forms {
+
+class EditWidget;
+
+// The standard commands of a field. A field whose characters pass a key rule
+// names only the shortcuts that produce no character (Shift+Del, Ctrl+Ins,
+// Shift+Ins): the rule never meets them, while it may drop Ctrl+Z, Ctrl+C
+// and the like.
+QMenu* CreateEditMenu(EditWidget& field, bool hasKeyRule);
+
+}  // namespace forms
