@@ -1,9 +1,11 @@
 #include <QWidget>
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "look.h"
+#include "qt_text.h"
 
 TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
     : owner_(owner), name_(design.Name), widget_(widget) {
@@ -11,6 +13,11 @@ TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
         QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
     widget_->setGeometry(design.Bounds.Left, design.Bounds.Top, design.Bounds.Width,
                          design.Bounds.Height);
+    forms::InstallAccessibility();
+    if (design.Kind != ControlKind::TabSheet) {
+        widget_->setAccessibleName(forms::ToQString(design.AccessibleName));
+        widget_->setAccessibleDescription(forms::ToQString(design.AccessibleDescription));
+    }
 }
 
 void TControl::ApplyLook(const forms::Look& look) {
@@ -44,4 +51,7 @@ bool TControl::Focused() const {
 }
 void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
+}
+void TControl::SetAccessibleName(std::string_view name) {
+    widget_->setAccessibleName(forms::ToQString(name));
 }

@@ -45,6 +45,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         auto* iconLabel = new QLabel;
         iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
         iconLabel->setAlignment(Qt::AlignTop);
+        iconLabel->setAccessibleName(QStringLiteral("Ошибка"));
         row->addWidget(iconLabel);
     }
     if (text.size() <= kLongText) {
