@@ -52,6 +52,6 @@ bool TControl::Focused() const {
 void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }
-void TControl::SetAccessibleName(std::string_view name) {
-    widget_->setAccessibleName(forms::ToQString(name));
+void TControl::SetAccessibleDescription(std::string_view description) {
+    widget_->setAccessibleDescription(forms::ToQString(description));
 }

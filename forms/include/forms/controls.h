@@ -31,8 +31,8 @@ public:
     void Hide();
     bool Focused() const;
     void SetFocus();
-    // What a screen reader says for the control instead of its caption.
-    void SetAccessibleName(std::string_view name);
+    // What a screen reader says about the control beside its name.
+    void SetAccessibleDescription(std::string_view description);
 
     // The platform widget, for the layer itself and for tests that drive it.
     QWidget* Widget() const { return widget_; }
