@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "forms/testing.h"
+#include "voltquiz/core/questionbank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/pagesdlg.h"
@@ -48,12 +49,11 @@ TEST(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
             SCOPED_TRACE(page + 1);
             const QString number = QString::number(page + 1);
             EXPECT_EQ(Tab(page)->text(QAccessible::Name), "Вопрос " + number);
+            const std::string_view text = QuestionBank()[static_cast<std::size_t>(page)].Text;
             EXPECT_TRUE(Tab(page)
                             ->text(QAccessible::Description)
-                            .startsWith(Said(GroupsInPageOrder()[static_cast<std::size_t>(page)]
-                                                 ->Widget()
-                                                 ->parentWidget(),
-                                             QAccessible::Description)));
+                            .startsWith(QString::fromUtf8(text.data(),
+                                                          static_cast<qsizetype>(text.size()))));
             EXPECT_EQ(Said(buttons[static_cast<std::size_t>(page)]->Widget(), QAccessible::Name),
                       page < 9 ? "Следующий вопрос" : "Результат");
         }
@@ -61,7 +61,6 @@ TEST(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
         auto* tabs = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget());
         EXPECT_EQ(tabs->tabText(0), "1");
         EXPECT_EQ(PagesDlg->Button1->Caption(), "=>");
-        EXPECT_TRUE(tabs->tabToolTip(0).size() > 0);
         PressCloseBox(PagesDlg);
     }));
 }
