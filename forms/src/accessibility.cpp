@@ -99,35 +99,87 @@ private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
 };
 
-QAccessibleInterface* Interface(const QString& className, QObject* object) {
-    if (object == nullptr || !object->isWidgetType()) {
-        return nullptr;
+// Which of the layer's own interfaces a widget takes, if any.
+enum class Kind { Qt, Window, Label, Graphic, Notification, Pane };
+
+Kind KindOf(const QString& className, QWidget* widget) {
+    if (dynamic_cast<FormWindow*>(widget) != nullptr) {
+        return Kind::Window;
     }
-    auto* widget = static_cast<QWidget*>(object);
-    if (auto* window = dynamic_cast<FormWindow*>(widget)) {
-        return new WindowAccessible(window);
-    }
-    if (auto* label = dynamic_cast<LabelWidget*>(widget)) {
-        return new LabelAccessible(label);
+    if (dynamic_cast<LabelWidget*>(widget) != nullptr) {
+        return Kind::Label;
     }
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return Kind::Graphic;
     }
     if (dynamic_cast<Announcement*>(widget) != nullptr) {
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return Kind::Notification;
     }
     // Qt exposes a bare QFrame with the role of a top-level window, which
     // makes a screen reader take it for the window and drop its focus events.
     if (widget->property(kPaneProperty).toBool() ||
         (className == QLatin1String("QFrame") && !widget->isWindow())) {
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return Kind::Pane;
+    }
+    return Kind::Qt;
+}
+
+QAccessibleInterface* Interface(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    switch (KindOf(className, widget)) {
+        case Kind::Window:
+            return new WindowAccessible(widget);
+        case Kind::Label:
+            return new LabelAccessible(static_cast<QLabel*>(widget));
+        case Kind::Graphic:
+            return new QAccessibleWidget(widget, QAccessible::Graphic);
+        case Kind::Notification:
+            return new QAccessibleWidget(widget, QAccessible::Notification);
+        case Kind::Pane:
+            return new QAccessibleWidget(widget, QAccessible::Pane);
+        case Kind::Qt:
+            break;
     }
     return nullptr;
+}
+
+bool IsOfKind(QAccessibleInterface* made, Kind kind) {
+    switch (kind) {
+        case Kind::Window:
+            return dynamic_cast<WindowAccessible*>(made) != nullptr;
+        case Kind::Label:
+            return dynamic_cast<LabelAccessible*>(made) != nullptr;
+        case Kind::Graphic:
+            return made->role() == QAccessible::Graphic;
+        case Kind::Notification:
+            return made->role() == QAccessible::Notification;
+        case Kind::Pane:
+            return made->role() == QAccessible::Pane;
+        case Kind::Qt:
+            break;
+    }
+    return true;
+}
+
+// An assistive tool that was already listening may have had Qt make an
+// interface for a widget while it was still being built, before it was a
+// label or a pane; such an interface gives way to the right one.
+void RetireEarlyInterface(QWidget* widget) {
+    const Kind kind = KindOf(QString::fromLatin1(widget->metaObject()->className()), widget);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && !IsOfKind(made, kind)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 }  // namespace
 
 void InstallAccessibility() {
+    // Factories installed later are asked first; Qt's own comes with the
+    // application object.
     static bool installed = false;
     if (!installed) {
         installed = true;
@@ -140,7 +192,13 @@ void ExposeAsPane(QWidget* widget) {
     widget->setProperty(kPaneProperty, true);
 }
 
-void DescribeWindow(TForm& form, const FormDesign& design) {
+void ExposeWindow(TForm& form, const FormDesign& design) {
+    if (QAccessible::isActive()) {
+        RetireEarlyInterface(form.Widget());
+        for (QWidget* widget : form.Widget()->findChildren<QWidget*>()) {
+            RetireEarlyInterface(widget);
+        }
+    }
     if (design.DescribedBy.empty()) {
         return;
     }

@@ -12,15 +12,17 @@ struct FormDesign;
 namespace forms {
 
 // Installs, once, the accessible interfaces of the layer's widgets and starts
-// following whether a screen reader runs.
+// following whether a screen reader runs. Call it once the application
+// object exists and before the first window: Qt keeps the first interface it
+// made for a widget.
 void InstallAccessibility();
 
 // Shows a container as a named part of its window (a pane), not as a window.
 void ExposeAsPane(QWidget* widget);
 
-// The window's description: the captions of the design's DescribedBy labels,
-// read when asked, so it follows every caption written.
-void DescribeWindow(TForm& form, const FormDesign& design);
+// Once a window is built: its description is the captions of the design's
+// DescribedBy labels, read when asked, so it follows every caption written.
+void ExposeWindow(TForm& form, const FormDesign& design);
 
 // Has a screen reader speak the text at once, without moving the focus.
 void Announce(QWidget* owner, const QString& text);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "accessibility.h"
 #include "message_box.h"
 #include "qt_text.h"
 
@@ -79,6 +80,8 @@ void TApplication::Initialize() {
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platform_->translator);
     }
+    // After Qt's own accessibility factory, before the first window.
+    forms::InstallAccessibility();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {

@@ -1,6 +1,5 @@
 #include <QWidget>
 
-#include "accessibility.h"
 #include "appearance.h"
 #include "forms/controls.h"
 #include "forms/design.h"
@@ -13,7 +12,6 @@ TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
         QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
     widget_->setGeometry(design.Bounds.Left, design.Bounds.Top, design.Bounds.Width,
                          design.Bounds.Height);
-    forms::InstallAccessibility();
     if (design.Kind != ControlKind::TabSheet) {
         widget_->setAccessibleName(forms::ToQString(design.AccessibleName));
         widget_->setAccessibleDescription(forms::ToQString(design.AccessibleDescription));

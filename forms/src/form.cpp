@@ -79,7 +79,7 @@ void Align(const std::vector<std::pair<const ControlDesign*, TControl*>>& childr
 TForm::TForm(const FormDesign& design)
     : name_(design.Name), window_(std::make_unique<forms::FormWindow>(*this)) {
     Build(design);
-    forms::DescribeWindow(*this, design);
+    forms::ExposeWindow(*this, design);
 }
 
 TForm::~TForm() {
