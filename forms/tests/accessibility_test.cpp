@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <stdexcept>
 
 #include "forms/testing.h"
 #include "screen_reader.h"
@@ -219,4 +223,25 @@ TEST(ScreenReaderSignal, AScreenReaderIsOneTheDesktopNamesOrOneListeningForFocus
     for (const Case& c : cases) {
         EXPECT_EQ(forms::ScreenReaderListens(c.Enabled, c.Listeners, ":1.3"), c.Expected) << c.Name;
     }
+}
+
+TEST(SpokenReports, TheFailureReportSaysItIsAnError) {
+    TestApplication app;
+    QString boxName;
+    QString iconName;
+    forms::testing::AnswerBoxes([&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            boxName = NameOf(box);
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull()) {
+                    iconName = NameOf(label);
+                }
+            }
+        });
+        app.app.ShowException(std::runtime_error("Floating point overflow"));
+    });
+    EXPECT_EQ(iconName, "Ошибка");
+    EXPECT_EQ(boxName, QString::fromStdString(app.app.Title()) + ": Ошибка");
 }
