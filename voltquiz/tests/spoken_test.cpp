@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QWidget>
 
+#include "forms/application.h"
 #include "forms/testing.h"
 #include "voltquiz/core/questionbank.h"
 #include "voltquiz/windows/form1.h"
@@ -103,5 +107,39 @@ TEST(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
         EXPECT_EQ(Said(Form3->Widget(), QAccessible::Description),
                   "Процент выполнения: 0% Ваша оценка: 2 Вера, иди учи закон Ома!");
         PressCloseBox(Form3);
+    }));
+}
+
+// A screen reader takes anything with a window's role for a window of its own
+// and stops following the focus inside it.
+TEST(Spoken, OnlyWindowsHaveAWindowRole) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        for (const auto& form : Application->Forms()) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Widget())->role(),
+                      QAccessible::Dialog)
+                << form->Name();
+            for (QWidget* widget : form->Widget()->findChildren<QWidget*>()) {
+                const QAccessible::Role role =
+                    QAccessible::queryAccessibleInterface(widget)->role();
+                EXPECT_TRUE(role != QAccessible::Border && role != QAccessible::Window &&
+                            role != QAccessible::Dialog)
+                    << form->Name() << " " << widget->objectName().toStdString();
+            }
+        }
+        PressCloseBox(Form1);
+    }));
+}
+
+TEST(Spoken, ThePageTabsShowNoTipsToTheEye) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        BeginTest("Вера");
+        QTabBar* bar = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget())->tabBar();
+        const QPoint inTab = bar->tabRect(0).center();
+        QHelpEvent hover(QEvent::ToolTip, inTab, bar->mapToGlobal(inTab));
+        QApplication::sendEvent(bar, &hover);
+        EXPECT_FALSE(QToolTip::isVisible());
+        PressCloseBox(PagesDlg);
     }));
 }
