@@ -1,6 +1,7 @@
 #include "screen_reader.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -42,6 +43,11 @@ bool ScreenReader::Running() {
 }
 
 void ScreenReader::Watch() {
+    // Nothing reads a window that is drawn on no screen.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        return;
+    }
     static QPointer<ScreenReaderWatch> watch;
     if (watch == nullptr && QCoreApplication::instance() != nullptr) {
         watch = new ScreenReaderWatch(QCoreApplication::instance());
