@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "accessibility.h"
 #include "message_box.h"
 #include "qt_text.h"
 
@@ -90,6 +91,8 @@ void TApplication::Initialize() {
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platform_->translator);
     }
+    // After Qt's own accessibility factory, before the first window.
+    forms::InstallAccessibility();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {

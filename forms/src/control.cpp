@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "look.h"
+#include "qt_text.h"
 
 TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
     : owner_(owner), name_(design.Name), widget_(widget) {
@@ -11,6 +12,10 @@ TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
         QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
     widget_->setGeometry(design.Bounds.Left, design.Bounds.Top, design.Bounds.Width,
                          design.Bounds.Height);
+    if (design.Kind != ControlKind::TabSheet) {
+        widget_->setAccessibleName(forms::ToQString(design.AccessibleName));
+        widget_->setAccessibleDescription(forms::ToQString(design.AccessibleDescription));
+    }
 }
 
 void TControl::ApplyLook(const forms::Look& look) {
@@ -44,4 +49,7 @@ bool TControl::Focused() const {
 }
 void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
+}
+void TControl::SetAccessibleDescription(std::string_view description) {
+    widget_->setAccessibleDescription(forms::ToQString(description));
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "form_window.h"
 #include "forms/application.h"
@@ -78,6 +79,7 @@ void Align(const std::vector<std::pair<const ControlDesign*, TControl*>>& childr
 TForm::TForm(const FormDesign& design)
     : name_(design.Name), window_(std::make_unique<forms::FormWindow>(*this)) {
     Build(design);
+    forms::ExposeWindow(*this, design);
 }
 
 TForm::~TForm() {

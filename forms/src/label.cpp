@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "appearance.h"
 #include "forms/controls.h"
 #include "forms/design.h"
@@ -13,7 +14,8 @@ forms::LabelWidget* LabelOf(const TControl& control) {
 }  // namespace
 
 TLabel::TLabel(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new forms::LabelWidget(parent, design.AutoSize, design.WordWrap)) {
+    : TControl(owner, design, new forms::LabelWidget(parent, design.AutoSize, design.WordWrap)),
+      announced_(design.Announced) {
     LabelOf(*this)->setText(forms::ToQString(design.Text));
     LabelOf(*this)->SetOnResized([this] {
         if (Owner() != nullptr) {
@@ -34,6 +36,12 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(std::string_view caption) {
     LabelOf(*this)->SetCaption(forms::ToQString(caption));
     UpdateFocusControlName();
+    // Qt reports a new caption as a name change, which screen readers do not
+    // speak for a label.
+    const QString spoken = LabelOf(*this)->text().trimmed();
+    if (announced_ && Widget()->isVisible() && !spoken.isEmpty()) {
+        forms::Announce(Widget(), spoken);
+    }
 }
 
 void TLabel::SetFocusControl(TControl* control) {

@@ -45,6 +45,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         auto* iconLabel = new QLabel;
         iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
         iconLabel->setAlignment(Qt::AlignTop);
+        iconLabel->setAccessibleName(QStringLiteral("Ошибка"));
+        // A screen reader reads the box's name, never its picture.
+        setAccessibleName(title + QStringLiteral(": ") + iconLabel->accessibleName());
         row->addWidget(iconLabel);
     }
     if (text.size() <= kLongText) {

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "accessibility.h"
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "qt_text.h"
@@ -22,6 +24,16 @@ QWidget* FirstTabStop(QTabWidget* tabs, QWidget* page) {
     }
     return nullptr;
 }
+
+// A tab's tool tip is where Qt keeps the tab's spoken description; the tab
+// bar never shows it, as it showed no tips before.
+class NoToolTips : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::ToolTip;
+    }
+};
 }  // namespace
 
 TPageControl::TPageControl(TForm* owner, const ControlDesign& design, QWidget* parent)
@@ -29,11 +41,22 @@ TPageControl::TPageControl(TForm* owner, const ControlDesign& design, QWidget* p
     TabsOf(*this)->setTabPosition(QTabWidget::North);
     TabsOf(*this)->setUsesScrollButtons(false);
     TabsOf(*this)->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    TabsOf(*this)->tabBar()->installEventFilter(new NoToolTips(TabsOf(*this)->tabBar()));
 }
 
-void TPageControl::AddPage(TTabSheet* page, std::string_view caption) {
+void TPageControl::AddPage(TTabSheet* page, const ControlDesign& design) {
     pages_.push_back(page);
-    TabsOf(*this)->addTab(page->Widget(), forms::ToQString(caption));
+    QTabWidget* tabs = TabsOf(*this);
+    const int index = tabs->addTab(page->Widget(), forms::ToQString(design.Text));
+    // The page says what its tab says, so the pupil hears it also when the
+    // focus enters the page.
+    const QString name = forms::ToQString(design.AccessibleName);
+    const QString description = forms::ToQString(design.AccessibleDescription);
+    tabs->tabBar()->setAccessibleTabName(index, name);
+    tabs->tabBar()->setTabToolTip(index, description);
+    forms::ExposeAsPane(page->Widget());
+    page->Widget()->setAccessibleName(name.isEmpty() ? tabs->tabText(index) : name);
+    page->Widget()->setAccessibleDescription(description);
 }
 
 TTabSheet* TPageControl::ActivePage() const {
@@ -59,7 +82,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
 
 TTabSheet::TTabSheet(TForm* owner, const ControlDesign& design, TPageControl* pageControl)
     : TControl(owner, design, new QWidget), pageControl_(pageControl) {
-    pageControl->AddPage(this, design.Text);
+    pageControl->AddPage(this, design);
 }
 
 void TTabSheet::Show() {

@@ -13,7 +13,7 @@ forms::RadioWidget* RadioOf(const TControl& control) {
 TRadioButton::TRadioButton(TForm* owner, const ControlDesign& design, QWidget* parent)
     : TControl(owner, design, new forms::RadioWidget(forms::ToQString(design.Text), parent)) {
     forms::RadioWidget* radio = RadioOf(*this);
-    radio->setChecked(design.Checked);
+    radio->SetCheckedByCode(design.Checked);
     forms::RadioWidget::UpdateTabStops(parent);
     radio->SetOnUserCheck([this] {
         if (OnClick) {
@@ -31,6 +31,6 @@ bool TRadioButton::Checked() const {
 }
 
 void TRadioButton::SetChecked(bool checked) {
-    RadioOf(*this)->setChecked(checked);
+    RadioOf(*this)->SetCheckedByCode(checked);
     forms::RadioWidget::UpdateTabStops(RadioOf(*this)->parentWidget());
 }

@@ -54,11 +54,11 @@ void TRadioGroup::SetItemIndex(int index) {
     const auto items = ItemsOf(*this);
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i == index) {
-            items[i]->setChecked(true);
+            items[i]->SetCheckedByCode(true);
         } else if (items[i]->isChecked()) {
             // An exclusive button refuses to be unchecked directly.
             items[i]->setAutoExclusive(false);
-            items[i]->setChecked(false);
+            items[i]->SetCheckedByCode(false);
             items[i]->setAutoExclusive(true);
         }
     }

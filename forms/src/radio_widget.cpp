@@ -1,7 +1,11 @@
 #include "radio_widget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QList>
+#include <algorithm>
+
+#include "screen_reader.h"
 
 namespace forms {
 namespace {
@@ -10,37 +14,49 @@ QList<RadioWidget*> Siblings(QWidget* parent) {
     return parent->findChildren<RadioWidget*>(Qt::FindDirectChildrenOnly);
 }
 
+void UpdateAllTabStops() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (dynamic_cast<RadioWidget*>(widget) != nullptr) {
+            RadioWidget::UpdateTabStops(widget->parentWidget());
+        }
+    }
+}
+
 }  // namespace
 
 RadioWidget::RadioWidget(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+    static const bool followsScreenReader = [] {
+        ScreenReader::OnChange(&UpdateAllTabStops);
+        return true;
+    }();
+    static_cast<void>(followsScreenReader);
     setFocusPolicy(Qt::ClickFocus);
+    // Every way of checking but the program's own ends here exactly once.
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked) {
             UpdateTabStops(parentWidget());
-        }
-    });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (userChecking_) {
-            userChecking_ = false;
-            if (onUserCheck_) {
+            if (!checkingByCode_ && onUserCheck_) {
                 onUserCheck_();
             }
         }
     });
 }
 
-void RadioWidget::UpdateTabStops(QWidget* parent) {
-    for (RadioWidget* radio : Siblings(parent)) {
-        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
+void RadioWidget::SetCheckedByCode(bool checked) {
+    checkingByCode_ = true;
+    setChecked(checked);
+    checkingByCode_ = false;
 }
 
-void RadioWidget::nextCheckState() {
-    // Called for user clicks that change the state only, never by setChecked.
-    if (!isChecked()) {
-        userChecking_ = true;
+void RadioWidget::UpdateTabStops(QWidget* parent) {
+    const QList<RadioWidget*> group = Siblings(parent);
+    const bool noneChecked = std::none_of(group.begin(), group.end(),
+                                          [](RadioWidget* radio) { return radio->isChecked(); });
+    for (RadioWidget* radio : group) {
+        const bool stop = radio->isChecked() ||
+                          (noneChecked && radio == group.first() && ScreenReader::Running());
+        radio->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    QRadioButton::nextCheckState();
 }
 
 void RadioWidget::focusInEvent(QFocusEvent* event) {

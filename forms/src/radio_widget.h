@@ -6,23 +6,27 @@ namespace forms {
 
 // A radio button with the classic rules: one group per parent, only the
 // checked one is a tab stop, arrows move through the group with wrap-around,
-// and a click event only when the user turns it from unchecked to checked.
+// and a click event only when the user turns it from unchecked to checked,
+// by any path (mouse, keys, an assistive tool's toggle action).
 class RadioWidget : public QRadioButton {
 public:
     RadioWidget(const QString& text, QWidget* parent);
     void SetOnUserCheck(std::function<void()> handler) { onUserCheck_ = std::move(handler); }
-    // Gives the checked radio of the parent the tab stop.
+    // Checks or unchecks without a click event.
+    void SetCheckedByCode(bool checked);
+    // Gives the checked radio of the parent the tab stop. While a screen
+    // reader runs, a group with nothing checked is a stop at its first radio,
+    // or its pupil could never reach the options.
     static void UpdateTabStops(QWidget* parent);
 
 protected:
-    void nextCheckState() override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     std::function<void()> onUserCheck_;
-    bool userChecking_ = false;
+    bool checkingByCode_ = false;
 };
 
 }  // namespace forms

@@ -11,6 +11,7 @@
 
 #include "forms/application.h"
 #include "message_box.h"
+#include "screen_reader.h"
 
 namespace forms::testing {
 namespace {
@@ -27,6 +28,10 @@ QWindow* KeyWindow() {
 }
 
 }  // namespace
+
+void SetScreenReaderRunning(bool running) {
+    ScreenReader::Override(running);
+}
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs) {
     std::vector<SeenBox> seen;

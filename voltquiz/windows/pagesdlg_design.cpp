@@ -1,6 +1,8 @@
 #include "voltquiz/windows/pagesdlg.h"
 
 #include <cstddef>
+#include <deque>
+#include <string>
 
 #include "voltquiz/core/questionbank.h"
 #include "voltquiz/windows/questionpagelayout.h"
@@ -10,20 +12,35 @@ namespace {
 constexpr std::string_view kOptionGroupCaption = "  Варианты ответа  ";
 constexpr TFont kQuestionFont{"Times New Roman", 16, fsNone, clWindowText};
 
+// The spoken texts made here live as long as the design.
+std::string_view Keep(std::string text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(text));
+}
+
 // One page: its sheet, the question, the options, the page button and, if any, the figure.
+// A screen reader hears the question, with the figure's values, whenever the page or its
+// tab is reached.
 void AddQuestionPage(std::vector<ControlDesign>& rows, const Question& question,
                      const QuestionPageLayout& page) {
+    const std::string_view spokenQuestion =
+        page.FigureWords.empty()
+            ? question.Text
+            : Keep(std::string(question.Text) + ". " + std::string(page.FigureWords));
     rows.push_back({.Name = page.TabSheet,
                     .Kind = ControlKind::TabSheet,
                     .Parent = "PageControl1",
-                    .Text = question.PageCaption});
+                    .Text = question.PageCaption,
+                    .AccessibleName = Keep("Вопрос " + std::string(question.PageCaption)),
+                    .AccessibleDescription = spokenQuestion});
     rows.push_back({.Name = page.Label,
                     .Kind = ControlKind::Label,
                     .Parent = page.TabSheet,
                     .Bounds = {15, 25, page.LabelWidth, page.LabelHeight},
                     .Text = question.Text,
                     .Font = kQuestionFont,
-                    .WordWrap = true});
+                    .WordWrap = true,
+                    .AccessibleName = spokenQuestion});
     rows.push_back({.Name = page.RadioGroup,
                     .Kind = ControlKind::RadioGroup,
                     .Parent = page.TabSheet,
@@ -38,13 +55,16 @@ void AddQuestionPage(std::vector<ControlDesign>& rows, const Question& question,
                     .Bounds = {288, 200, 75, 25},
                     .Text = page.ButtonCaption,
                     .Font = page.ButtonFont,
-                    .TabOrder = 1});
+                    .TabOrder = 1,
+                    .AccessibleName = page.ButtonSpokenName});
     if (question.Figure) {
         rows.push_back({.Name = page.Image,
                         .Kind = ControlKind::Image,
                         .Parent = page.TabSheet,
                         .Bounds = {240, 80, page.ImageWidth, page.ImageHeight},
-                        .Picture = {.Bytes = question.Figure->BitmapBytes}});
+                        .Picture = {.Bytes = question.Figure->BitmapBytes},
+                        .AccessibleName = page.FigureName,
+                        .AccessibleDescription = page.FigureWords});
     }
 }
 

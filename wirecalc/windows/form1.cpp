@@ -7,6 +7,7 @@
 #include "wirecalc/windows/calculate.h"
 #include "wirecalc/windows/form1_design.h"
 #include "wirecalc/windows/form2.h"
+#include "wirecalc/windows/unit_words.h"
 
 TForm1* Form1 = nullptr;
 
@@ -23,6 +24,7 @@ void ShowModeCaptions(TForm1& form, CalcMode mode) {
     form.Label7->SetCaption(record.UnitCaptions[1]);
     form.Label8->SetCaption(record.UnitCaptions[2]);
     form.Label9->SetCaption(record.UnitCaptions[3]);
+    form.GroupBox1->SetAccessibleDescription(UnitWordsOf(mode));
 }
 
 // Applies the key rule of a number field; returns whether Enter was pressed.

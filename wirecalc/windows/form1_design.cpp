@@ -2,6 +2,7 @@
 
 #include "wirecalc/core/calcmode.h"
 #include "wirecalc/core/startcaptions.h"
+#include "wirecalc/windows/unit_words.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ const FormDesign& Form1Design() {
              .Bounds = {12, 239, 241, 13},
              .Text = kStartCaptions.ResultLine,
              .Font = TFont{"MS Sans Serif", 11, fsBold | fsUnderline, clRed},
-             .Color = clMenuBar},
+             .Color = clMenuBar,
+             .Announced = true},
             {.Name = "Label5",
              .Kind = ControlKind::Label,
              .Bounds = {152, 303, 131, 29},
@@ -126,7 +128,8 @@ const FormDesign& Form1Design() {
              .Bounds = {244, 216, 125, 73},
              .Text = " Еденица измерения ",
              .Font = TFont{"MS Sans Serif", 11, fsNone, clBlue},
-             .TabOrder = 9},
+             .TabOrder = 9,
+             .AccessibleDescription = UnitWordsOf(CalcMode::Resistivity)},
             // The unit as a fraction: Label6's underline is the bar, the marks
             // are raised by their place alone.
             {.Name = "Label8",

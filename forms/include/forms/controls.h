@@ -31,6 +31,8 @@ public:
     void Hide();
     bool Focused() const;
     void SetFocus();
+    // What a screen reader says about the control beside its name.
+    void SetAccessibleDescription(std::string_view description);
 
     // The platform widget, for the layer itself and for tests that drive it.
     QWidget* Widget() const { return widget_; }
@@ -61,6 +63,7 @@ protected:
 private:
     void UpdateFocusControlName();
     TControl* focusControl_ = nullptr;
+    bool announced_ = false;
 };
 
 class TButton : public TControl {
@@ -147,7 +150,7 @@ public:
 
 private:
     friend class TTabSheet;
-    void AddPage(TTabSheet* page, std::string_view caption);
+    void AddPage(TTabSheet* page, const ControlDesign& design);
     std::vector<TTabSheet*> pages_;
 };
 

@@ -52,6 +52,11 @@ struct ControlDesign {
     TPictureSource Picture{};         // images
     bool Proportional = false;        // images: shrink keeping proportions
     std::string_view FocusControl{};  // labels: the field this label captions
+    // What a screen reader says for the control where its caption is a symbol,
+    // a picture or needs context; none: the caption. Tab sheets: their tab.
+    std::string_view AccessibleName{};
+    std::string_view AccessibleDescription{};
+    bool Announced = false;  // labels: every new caption is spoken at once
 };
 
 struct FormDesign {
@@ -65,4 +70,7 @@ struct FormDesign {
     TFont Font{};
     std::vector<std::string_view> Icon{};  // resource paths of the icon's sizes
     std::vector<ControlDesign> Controls{};
+    // The labels whose captions, read in this order, say what the window asks
+    // or tells; a screen reader reads them when the window appears.
+    std::vector<std::string_view> DescribedBy{};
 };

@@ -42,6 +42,10 @@ void Click(QWidget* widget);
 // Processes pending events, including zero-delay timers.
 void Settle();
 
+// Makes the layer act as while a screen reader runs (or not), whatever the
+// accessibility buses say.
+void SetScreenReaderRunning(bool running);
+
 // The widget that has the keyboard focus, or nullptr.
 QWidget* FocusWidget();
 

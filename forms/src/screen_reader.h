@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// One event listener that the accessibility registry holds: the bus name of
+// the client and the event kind, as the registry spells it ("Focus:",
+// "Object:StateChanged:Focused").
+struct EventListener {
+    std::string Bus;
+    std::string Event;
+};
+
+// A screen reader runs when the desktop says so (ScreenReaderEnabled), or
+// when another client listens for focus changes: a screen reader must follow
+// the focus to speak, while tools that only read the tree or press buttons
+// listen for nothing.
+bool ScreenReaderListens(bool screenReaderEnabled, const std::vector<EventListener>& listeners,
+                         std::string_view ownBus);
+
+// Whether a screen reader follows the program now; kept up to date from the
+// accessibility buses while the program runs.
+class ScreenReader {
+public:
+    static bool Running();
+    // Starts following the buses once (no-op without a session bus).
+    static void Watch();
+    // What the buses say now.
+    static void Report(bool running);
+    // Fixes the answer whatever the buses say (tests).
+    static void Override(bool running);
+    // Called after every change of Running().
+    static void OnChange(std::function<void()> handler);
+};
+
+}  // namespace forms

@@ -1,0 +1,38 @@
+#pragma once
+#include <QDBusConnection>
+#include <QObject>
+#include <vector>
+
+#include "screen_reader.h"
+
+class QDBusMessage;
+class QDBusPendingCall;
+
+namespace forms {
+
+// Follows the desktop's screen-reader setting on the session bus and the
+// event listeners of the accessibility registry, and sets ScreenReader from
+// them. Every call is asynchronous, so a missing bus costs the start-up nothing.
+class ScreenReaderWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit ScreenReaderWatch(QObject* parent);
+    ~ScreenReaderWatch() override;
+
+private slots:
+    void StatusChanged(const QDBusMessage& message);
+    void ListenersChanged(const QDBusMessage& message);
+
+private:
+    void ReadStatus();
+    void ConnectRegistry(const QString& address);
+    void ReadListeners();
+    void OnReply(const QDBusPendingCall& call, std::function<void(const QDBusMessage&)> handler);
+    void Update();
+
+    QDBusConnection registryBus_;
+    bool screenReaderEnabled_ = false;
+    std::vector<EventListener> listeners_;
+};
+
+}  // namespace forms

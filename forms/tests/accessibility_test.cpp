@@ -1,0 +1,247 @@
+// What assistive tools see of the layer's windows, read headless through
+// Qt's accessibility interfaces, and the screen-reader tab-stop rule.
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <stdexcept>
+
+#include "forms/testing.h"
+#include "screen_reader.h"
+#include "test_window.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString NameOf(QWidget* widget) {
+    return Accessible(widget)->text(QAccessible::Name);
+}
+
+class TSpokenForm : public TForm {
+public:
+    TSpokenForm() : TForm(Design()) {
+        Bind(Panel1, "Panel1");
+        Bind(Question, "Question");
+        Bind(Blank, "Blank");
+        Bind(Empty, "Empty");
+        Bind(Result, "Result");
+        Bind(Next, "Next");
+    }
+    TPanel* Panel1;
+    TLabel* Question;
+    TLabel* Blank;
+    TLabel* Empty;
+    TLabel* Result;
+    TButton* Next;
+
+private:
+    static const FormDesign& Design() {
+        static const FormDesign design{
+            .Name = "SpokenForm",
+            .Caption = "Окно",
+            .Bounds = {10, 10, 300, 200},
+            .ClientSized = true,
+            .Controls = {{.Name = "Panel1", .Kind = ControlKind::Panel, .Bounds = {0, 0, 300, 150}},
+                         {.Name = "Question",
+                          .Kind = ControlKind::Label,
+                          .Parent = "Panel1",
+                          .Bounds = {5, 5, 100, 20},
+                          .Text = "Сколько будет"},
+                         {.Name = "Blank",
+                          .Kind = ControlKind::Label,
+                          .Parent = "Panel1",
+                          .Bounds = {5, 30, 100, 20},
+                          .Text = "   "},
+                         {.Name = "Empty",
+                          .Kind = ControlKind::Label,
+                          .Parent = "Panel1",
+                          .Bounds = {5, 55, 100, 20}},
+                         {.Name = "Result",
+                          .Kind = ControlKind::Label,
+                          .Bounds = {5, 155, 100, 20},
+                          .Announced = true},
+                         {.Name = "Next",
+                          .Kind = ControlKind::Button,
+                          .Bounds = {200, 160, 60, 25},
+                          .Text = "=>",
+                          .TabOrder = 0,
+                          .AccessibleName = "Дальше"}},
+            .DescribedBy = {"Question", "Blank", "Result"}};
+        return design;
+    }
+};
+
+class SpokenFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.app.CreateForm(form);
+        form->Show();
+        forms::testing::Settle();
+    }
+    TestApplication app;
+    TSpokenForm* form = nullptr;
+};
+
+// The announcement is the notification that appeared last under the label.
+QAccessibleInterface* Announcement(TLabel* label) {
+    QAccessibleInterface* found = nullptr;
+    QAccessibleInterface* iface = Accessible(label->Widget());
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() == QAccessible::Notification && !child->state().invisible) {
+            found = child;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(SpokenFormTest, OnlyTheWindowHasAWindowRole) {
+    EXPECT_EQ(Accessible(form->Widget())->role(), QAccessible::Dialog);
+    EXPECT_EQ(Accessible(form->Panel1->Widget())->role(), QAccessible::Pane);
+    EXPECT_EQ(Accessible(form->Question->Widget())->role(), QAccessible::StaticText);
+}
+
+TEST_F(SpokenFormTest, TheWindowIsDescribedByItsLabelsAsTheyStandNow) {
+    QAccessibleInterface* window = Accessible(form->Widget());
+    EXPECT_EQ(window->text(QAccessible::Name), "Окно");
+    EXPECT_EQ(window->text(QAccessible::Description), "Сколько будет");
+    form->Result->SetCaption("четыре");
+    EXPECT_EQ(window->text(QAccessible::Description), "Сколько будет четыре");
+}
+
+TEST_F(SpokenFormTest, LabelsSayTheirCaptionAndBlankLabelsSayNothing) {
+    EXPECT_EQ(NameOf(form->Question->Widget()), "Сколько будет");
+    EXPECT_EQ(NameOf(form->Blank->Widget()), "");
+    EXPECT_EQ(NameOf(form->Empty->Widget()), "");
+}
+
+TEST_F(SpokenFormTest, ASymbolCaptionIsSpokenByItsDesignedName) {
+    EXPECT_EQ(NameOf(form->Next->Widget()), "Дальше");
+    EXPECT_EQ(form->Next->Caption(), "=>");
+}
+
+TEST_F(SpokenFormTest, AnAnnouncedLabelAnnouncesEveryNewCaptionWithoutTakingTheFocus) {
+    form->Next->SetFocus();
+    form->Result->SetCaption("   ");
+    EXPECT_EQ(Announcement(form->Result), nullptr);
+    form->Result->SetCaption("R = 5,00 ");
+    QAccessibleInterface* said = Announcement(form->Result);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(QAccessible::Name), "R = 5,00");
+    EXPECT_FALSE(said->state().focusable);
+    EXPECT_TRUE(form->Next->Focused());
+    form->Result->SetCaption("R = 6,00");
+    EXPECT_EQ(Announcement(form->Result)->text(QAccessible::Name), "R = 6,00");
+    EXPECT_EQ(NameOf(form->Question->Widget()),
+              "Сколько будет");  // unannounced labels say nothing new
+    EXPECT_EQ(Announcement(form->Question), nullptr);
+}
+
+using Spoken = TestFormTest;
+
+TEST_F(Spoken, AnEmptyLabelInAGroupBoxIsNotNamedAfterTheGroup) {
+    form->Caption->SetCaption("");
+    EXPECT_EQ(NameOf(form->Caption->Widget()), "");
+}
+
+TEST_F(Spoken, TheToggleActionOfASwitchRunsItsHandlerOnce) {
+    QAccessibleActionInterface* actions = Accessible(form->RadioA->Widget())->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form->RadioA->Checked());
+    EXPECT_EQ(form->events, (std::vector<std::string>{"click RadioA"}));
+    actions->doAction(QAccessibleActionInterface::toggleAction());  // already checked
+    EXPECT_TRUE(form->RadioA->Checked());
+    EXPECT_EQ(form->events, (std::vector<std::string>{"click RadioA"}));
+}
+
+// The tab stops of RadioGroup1, nothing chosen, whose items come between
+// Inner and Button1 in the tab order.
+class ScreenReaderTabStops : public TestFormTest {
+protected:
+    void TearDown() override { forms::testing::SetScreenReaderRunning(false); }
+    QWidget* AfterTabFromInner() {
+        form->Inner->SetFocus();
+        forms::testing::Press(Qt::Key_Tab);
+        return forms::testing::FocusWidget();
+    }
+};
+
+TEST_F(ScreenReaderTabStops, WithoutAScreenReaderAnUnansweredGroupIsPassedOver) {
+    forms::testing::SetScreenReaderRunning(false);
+    EXPECT_EQ(AfterTabFromInner(), form->Button1->Widget());
+}
+
+TEST_F(ScreenReaderTabStops, WithAScreenReaderItIsAStopAtItsFirstOptionAndLandingChoosesNothing) {
+    forms::testing::SetScreenReaderRunning(true);
+    EXPECT_EQ(AfterTabFromInner(), form->RadioGroup1->ItemWidget(0));
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
+    forms::testing::Press(Qt::Key_Tab);
+    EXPECT_EQ(forms::testing::FocusWidget(), form->Button1->Widget());
+    forms::testing::Press(Qt::Key_Tab, Qt::ShiftModifier);
+    forms::testing::Press(Qt::Key_Space);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+}
+
+TEST_F(ScreenReaderTabStops, TheRuleFollowsTheScreenReaderWhileTheProgramRuns) {
+    forms::testing::SetScreenReaderRunning(true);
+    forms::testing::SetScreenReaderRunning(false);
+    EXPECT_EQ(AfterTabFromInner(), form->Button1->Widget());
+}
+
+TEST(ScreenReaderSignal, AScreenReaderIsOneTheDesktopNamesOrOneListeningForFocus) {
+    using forms::EventListener;
+    struct Case {
+        const char* Name;
+        bool Enabled;
+        std::vector<EventListener> Listeners;
+        bool Expected;
+    };
+    const std::vector<Case> cases{
+        {"nothing", false, {}, false},
+        {"desktop setting", true, {}, true},
+        {"focus listener", false, {{":1.7", "Object:StateChanged:Focused"}}, true},
+        {"legacy focus event", false, {{":1.7", "Focus:"}}, true},
+        {"all state changes", false, {{":1.7", "Object:StateChanged:"}}, true},
+        {"all events", false, {{":1.7", ""}}, true},
+        {"tree reader",
+         false,
+         {{":1.7", "Object:ChildrenChanged:Add"}, {":1.7", "Window:Activate:"}},
+         false},
+        {"other state", false, {{":1.7", "Object:StateChanged:Checked"}}, false},
+        {"our own connection", false, {{":1.3", "Focus:"}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(forms::ScreenReaderListens(c.Enabled, c.Listeners, ":1.3"), c.Expected) << c.Name;
+    }
+}
+
+TEST(SpokenReports, TheFailureReportSaysItIsAnError) {
+    TestApplication app;
+    QString boxName;
+    QString iconName;
+    forms::testing::AnswerBoxes([&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            boxName = NameOf(box);
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull()) {
+                    iconName = NameOf(label);
+                }
+            }
+        });
+        app.app.ShowException(std::runtime_error("Floating point overflow"));
+    });
+    EXPECT_EQ(iconName, "Ошибка");
+    EXPECT_EQ(boxName, QString::fromStdString(app.app.Title()) + ": Ошибка");
+}

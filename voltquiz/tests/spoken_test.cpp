@@ -1,0 +1,145 @@
+// What a screen reader gets from the test's windows: the start window's
+// question, each page's question with its figure's values, spoken names for
+// the tabs and the page button, and the whole result.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QWidget>
+
+#include "forms/application.h"
+#include "forms/testing.h"
+#include "voltquiz/core/questionbank.h"
+#include "voltquiz/windows/form1.h"
+#include "voltquiz/windows/form3.h"
+#include "voltquiz/windows/pagesdlg.h"
+#include "voltquizrun.h"
+
+namespace {
+
+QString Said(QWidget* widget, QAccessible::Text kind) {
+    return QAccessible::queryAccessibleInterface(widget)->text(kind);
+}
+
+// The accessible child of the tab bar that stands for one tab.
+QAccessibleInterface* Tab(int index) {
+    auto* tabs = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget());
+    return QAccessible::queryAccessibleInterface(tabs->tabBar())->child(index);
+}
+
+}  // namespace
+
+TEST(Spoken, TheStartWindowAsksItsQuestionAsADialog) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Widget());
+        EXPECT_EQ(window->role(), QAccessible::Dialog);
+        EXPECT_EQ(window->text(QAccessible::Description), "Желаете пройти тестирование");
+        PressCloseBox(Form1);
+    }));
+}
+
+TEST(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        BeginTest("Вера");
+        const auto buttons = PageButtons();
+        for (int page = 0; page < 10; ++page) {
+            SCOPED_TRACE(page + 1);
+            const QString number = QString::number(page + 1);
+            EXPECT_EQ(Tab(page)->text(QAccessible::Name), "Вопрос " + number);
+            const std::string_view text = QuestionBank()[static_cast<std::size_t>(page)].Text;
+            EXPECT_TRUE(Tab(page)
+                            ->text(QAccessible::Description)
+                            .startsWith(QString::fromUtf8(text.data(),
+                                                          static_cast<qsizetype>(text.size()))));
+            EXPECT_EQ(Said(buttons[static_cast<std::size_t>(page)]->Widget(), QAccessible::Name),
+                      page < 9 ? "Следующий вопрос" : "Результат");
+        }
+        // The captions on the screen stay as designed.
+        auto* tabs = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget());
+        EXPECT_EQ(tabs->tabText(0), "1");
+        EXPECT_EQ(PagesDlg->Button1->Caption(), "=>");
+        PressCloseBox(PagesDlg);
+    }));
+}
+
+TEST(Spoken, TheFiguresAndTheirQuestionsGiveEveryValueShown) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        BeginTest("Вера");
+        struct Figure {
+            TImage* Image;
+            TLabel* Question;
+            std::vector<QString> Values;
+        };
+        const std::vector<Figure> figures{
+            {PagesDlg->Image1, PagesDlg->Label1, {"J = 5 А", "R = 22 Ом", "ольтметр"}},
+            {PagesDlg->Image2, PagesDlg->Label3, {"R = 12 Ом", "U = 6 В", "ламп", "мперметр"}},
+        };
+        for (const Figure& figure : figures) {
+            SCOPED_TRACE(figure.Image->Name());
+            QWidget* image = figure.Image->Widget();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(image)->role(), QAccessible::Graphic);
+            EXPECT_FALSE(Said(image, QAccessible::Name).isEmpty());
+            for (const QString& value : figure.Values) {
+                EXPECT_TRUE(Said(image, QAccessible::Description).contains(value))
+                    << value.toStdString();
+                EXPECT_TRUE(Said(figure.Question->Widget(), QAccessible::Name).contains(value))
+                    << value.toStdString();
+            }
+        }
+        PressCloseBox(PagesDlg);
+    }));
+}
+
+TEST(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        BeginTest("Вера");
+        ClickTab(PagesDlg->PageControl1, 9);
+        forms::testing::Click(PagesDlg->Button10->Widget());
+        EXPECT_EQ(Said(Form3->Widget(), QAccessible::Description),
+                  "Процент выполнения: 0% Ваша оценка: 2 Вера, иди учи закон Ома!");
+        PressCloseBox(Form3);
+    }));
+}
+
+// A screen reader takes anything with a window's role for a window of its own
+// and stops following the focus inside it.
+TEST(Spoken, OnlyWindowsHaveAWindowRole) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        for (const auto& form : Application->Forms()) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Widget())->role(),
+                      QAccessible::Dialog)
+                << form->Name();
+            for (QWidget* widget : form->Widget()->findChildren<QWidget*>()) {
+                const QAccessible::Role role =
+                    QAccessible::queryAccessibleInterface(widget)->role();
+                EXPECT_TRUE(role != QAccessible::Border && role != QAccessible::Window &&
+                            role != QAccessible::Dialog)
+                    << form->Name() << " " << widget->objectName().toStdString();
+            }
+        }
+        PressCloseBox(Form1);
+    }));
+}
+
+TEST(Spoken, ThePageTabsShowNoTipsToTheEye) {
+    VoltquizRun run;
+    EXPECT_TRUE(run.Run([] {
+        BeginTest("Вера");
+        QTabBar* bar = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget())->tabBar();
+        const QPoint inTab = bar->tabRect(0).center();
+        QHelpEvent hover(QEvent::ToolTip, inTab, bar->mapToGlobal(inTab));
+        QApplication::sendEvent(bar, &hover);
+        EXPECT_FALSE(QToolTip::isVisible());
+        PressCloseBox(PagesDlg);
+    }));
+}
