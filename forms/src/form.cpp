@@ -15,6 +15,7 @@
 #include "forms/application.h"
 #include "frame_metrics.h"
 #include "look.h"
+#include "placement.h"
 #include "qt_text.h"
 
 namespace {
@@ -220,14 +221,15 @@ void TForm::Place(const FormDesign& design) {
     const QSize designedOuter =
         design.ClientSized ? outer : QSize(design.Bounds.Width, design.Bounds.Height);
     QPoint at(design.Bounds.Left, design.Bounds.Top);
+    QScreen* screen = QGuiApplication::primaryScreen();
     if (design.Position != poDesigned) {
-        QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area =
             design.Position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = QPoint(std::max(area.left(), area.center().x() + 1 - designedOuter.width() / 2),
-                    std::max(area.top(), area.center().y() + 1 - designedOuter.height() / 2));
+        at = forms::CentredOn(area, designedOuter);
+    } else if (QScreen* there = QGuiApplication::screenAt(at)) {
+        screen = there;
     }
-    window_->move(at);
+    window_->move(forms::KeptOnScreen(QRect(at, designedOuter), screen->availableGeometry()));
 }
 
 void TForm::FocusFirstTabStop() {

@@ -33,15 +33,18 @@ FormWindow::FormWindow(TForm& form)
 }
 
 void FormWindow::SetDesignedClientSize(QSize size) {
-    designed_ = size;
     resize(size);
+    // A window manager that applies resize steps (two device pixels or more at
+    // fractional scales) keeps only the base size plus whole steps.
+    setBaseSize(size);
     UpdateExtent();
 }
 
 void FormWindow::UpdateExtent() {
+    // Scroll bars only for controls outside the visible area, not for a
+    // client area a pixel short of the design.
     const QRect children = surface_->childrenRect();
-    surface_->setMinimumSize(std::max(designed_.width(), children.right() + 1),
-                             std::max(designed_.height(), children.bottom() + 1));
+    surface_->setMinimumSize(std::max(0, children.right() + 1), std::max(0, children.bottom() + 1));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

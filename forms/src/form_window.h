@@ -13,7 +13,7 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
     QWidget* Surface() const { return surface_; }
-    // The size of the client area as designed.
+    // The size of the client area as designed: the window's size and base size.
     void SetDesignedClientSize(QSize size);
     // Grows the surface to hold every control (after a label has grown).
     void UpdateExtent();
@@ -26,7 +26,6 @@ private:
     TForm& form_;
     QScrollArea* scroll_;
     QWidget* surface_;
-    QSize designed_;
 };
 
 }  // namespace forms

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "forms/application.h"
+#include "forms/form.h"
 #include "message_box.h"
 
 namespace forms::testing {
@@ -110,6 +114,31 @@ bool RunLoop(const std::function<void()>& driver, int watchdogMs) {
         ADD_FAILURE() << "the event loop was still running after " << watchdogMs << " ms";
     }
     return !watchdogFired;
+}
+
+ScrollBars ScrollBarsOf(TForm* form) {
+    auto* area = form->Widget()->findChild<QScrollArea*>();
+    return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
+}
+
+void ExpectFitsOnScreenWithoutScrollBars(TForm* form) {
+    SCOPED_TRACE(form->Name());
+    QWidget* window = form->Widget();
+    Settle();
+    ScrollBars bars = ScrollBarsOf(form);
+    EXPECT_FALSE(bars.Horizontal || bars.Vertical) << "at the designed size";
+    if (window->minimumSize() != window->maximumSize()) {
+        window->resize(window->size() - QSize(1, 1));
+        Settle();
+        bars = ScrollBarsOf(form);
+        EXPECT_FALSE(bars.Horizontal || bars.Vertical) << "a pixel short of the designed size";
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    EXPECT_TRUE(fits ? area.contains(frame) : area.contains(frame.topLeft()))
+        << "frame at " << frame.x() << "," << frame.y() << ", " << frame.width() << " x "
+        << frame.height() << " on a screen of " << area.width() << " x " << area.height();
 }
 
 }  // namespace forms::testing

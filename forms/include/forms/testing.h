@@ -12,6 +12,7 @@
 #include <Qt>
 
 class QWidget;
+class TForm;
 
 namespace forms::testing {
 
@@ -33,6 +34,17 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Type(const QString& text);
 // A left click in the middle of the widget.
 void Click(QWidget* widget);
+
+struct ScrollBars {
+    bool Horizontal = false;
+    bool Vertical = false;
+};
+// Which scroll bars the window's client area shows now.
+ScrollBars ScrollBarsOf(TForm* form);
+// Fails the test when the shown window has a scroll bar at its designed size or
+// a pixel short of it (what a window manager's resize step leaves), or when its
+// frame is not on the screen (or, larger than the screen, not at its top left).
+void ExpectFitsOnScreenWithoutScrollBars(TForm* form);
 
 // Processes pending events, including zero-delay timers.
 void Settle();
