@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "message_box.h"
+#include "platform_start.h"
 #include "qt_text.h"
 
 TApplication* Application = nullptr;
@@ -64,6 +65,7 @@ void TApplication::Initialize() {
     QCoreApplication::setApplicationName(forms::ToQString(title_));
     // Tests run many applications in one process on one platform.
     if (QApplication::instance() == nullptr) {
+        const forms::PlatformStartGuard guard(title_);
         platform_->app = std::make_unique<QApplication>(argc_, argv_);
     }
     if (!options_.DesktopFileName.empty()) {

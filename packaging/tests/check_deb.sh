@@ -38,6 +38,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
     grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
 
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+
 contents=$(dpkg-deb --contents "$deb")
 check_file_list "the package" < <(awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' <<<"$contents" | sort)
 # Unpacked by root, the programs must stay executable and belong to root.
