@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
 #include "forms/application.h"
 #include "forms/form.h"
 #include "message_box.h"
+#include "wrapped_text_view.h"
 
 namespace forms::testing {
 namespace {
@@ -29,6 +32,59 @@ QWindow* KeyWindow() {
     return active != nullptr ? active->windowHandle() : nullptr;
 }
 
+// The rows of a long text's view give back the text, each row within the width.
+bool ShowsWholeText(const WrappedTextView& view, const QString& text) {
+    const QFontMetrics metrics(view.font());
+    const int width = view.viewport()->width();
+    qsizetype position = 0;
+    for (qsizetype row = 0; row < view.RowCount(); ++row) {
+        const QStringView shown = view.RowText(row);
+        if (QStringView(text).mid(position, shown.size()) != shown ||
+            metrics.horizontalAdvance(shown.toString()) > width) {
+            return false;
+        }
+        position += shown.size();
+        if (position < text.size() && text[position] == QLatin1Char('\n')) {
+            ++position;
+        }
+    }
+    return position == text.size();
+}
+
+// The box's text laid out as its label wraps it: every line within the
+// label's width, and the label tall enough for all of them.
+bool ShowsWholeText(const MessageBox* box) {
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : box->findChildren<QLabel*>()) {
+        if (candidate->pixmap().isNull()) {
+            label = candidate;  // not the icon
+        }
+    }
+    if (const auto* view = box->findChild<WrappedTextView*>()) {
+        return ShowsWholeText(*view, box->Text());
+    }
+    if (label == nullptr) {
+        return false;
+    }
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int width = label->contentsRect().width();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width + 0.5) {
+            layout.endLayout();
+            return false;
+        }
+        height += line.height();
+    }
+    layout.endLayout();
+    return height <= label->contentsRect().height() + 0.5;
+}
+
 }  // namespace
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs) {
@@ -40,13 +96,17 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = dynamic_cast<MessageBox*>(modal)) {
-            SeenBox record{box->windowTitle().toStdString(),
-                           box->Text().toStdString(),
-                           box->HasStopIcon(),
-                           {}};
+            SeenBox record;
+            record.Title = box->windowTitle().toStdString();
+            record.Text = box->Text().toStdString();
+            record.StopIcon = box->HasStopIcon();
             for (QPushButton* button : box->findChildren<QPushButton*>()) {
                 record.Buttons.push_back(button->text().toStdString());
             }
+            record.Frame = box->frameGeometry();
+            record.MinimiseOrMaximise = (box->windowFlags() & (Qt::WindowMinimizeButtonHint |
+                                                               Qt::WindowMaximizeButtonHint)) != 0;
+            record.TextWhole = ShowsWholeText(box);
             seen.push_back(record);
             QTest::keyClick(box, Qt::Key_Return);
         } else if (modal != nullptr && clock.elapsed() > watchdogMs) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -21,6 +22,9 @@ struct SeenBox {
     std::string Text;
     bool StopIcon = false;
     std::vector<std::string> Buttons;
+    QRect Frame;                      // outer rectangle on the screen
+    bool MinimiseOrMaximise = false;  // offers either box in its title bar
+    bool TextWhole = false;           // every character of the message is in view
 };
 
 // Runs the action; every modal box that opens meanwhile is read and closed by
