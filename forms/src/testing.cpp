@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include "forms/application.h"
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "message_box.h"
 #include "wrapped_text_view.h"
@@ -199,6 +201,28 @@ void ExpectFitsOnScreenWithoutScrollBars(TForm* form) {
     EXPECT_TRUE(fits ? area.contains(frame) : area.contains(frame.topLeft()))
         << "frame at " << frame.x() << "," << frame.y() << ", " << frame.width() << " x "
         << frame.height() << " on a screen of " << area.width() << " x " << area.height();
+}
+
+void ExpectDesignedWidths(const std::vector<DesignedLabel>& labels) {
+    for (const DesignedLabel& row : labels) {
+        SCOPED_TRACE(row.What);
+        QWidget* label = row.Label->Widget();
+        const int width =
+            QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(row.DesignText));
+        EXPECT_LE(width, row.DesignedWidth + row.DesignedWidth * 4 / 100)
+            << "\"" << row.DesignText << "\" is " << width << " px wide, designed "
+            << row.DesignedWidth;
+        EXPECT_GE(width, row.DesignedWidth - row.DesignedWidth * row.NarrowerPercent / 100)
+            << "\"" << row.DesignText << "\" is " << width << " px wide, designed "
+            << row.DesignedWidth;
+        if (row.Neighbour != nullptr) {
+            const int neighbourLeft = row.Neighbour->Widget()->geometry().left();
+            EXPECT_LE(label->geometry().left() + width + row.DesignedGap - 2, neighbourLeft)
+                << "the design text comes closer than designed to what stands beside it";
+            EXPECT_LE(label->geometry().right(), neighbourLeft)
+                << "the shown text runs under what stands beside it";
+        }
+    }
 }
 
 }  // namespace forms::testing

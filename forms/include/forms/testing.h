@@ -13,7 +13,9 @@
 #include <Qt>
 
 class QWidget;
+class TControl;
 class TForm;
+class TLabel;
 
 namespace forms::testing {
 
@@ -49,6 +51,23 @@ ScrollBars ScrollBarsOf(TForm* form);
 // a pixel short of it (what a window manager's resize step leaves), or when its
 // frame is not on the screen (or, larger than the screen, not at its top left).
 void ExpectFitsOnScreenWithoutScrollBars(TForm* form);
+
+// A one-line label as the design measured it: its design text's width and
+// the gap to the control that stands to its right (if any).
+struct DesignedLabel {
+    const char* What;
+    TLabel* Label;
+    const char* DesignText;
+    int DesignedWidth;
+    TControl* Neighbour = nullptr;
+    int DesignedGap = 0;
+    int NarrowerPercent = 4;  // how much narrower than designed the face may be
+};
+// Fails the test when a design text in the label's face is more than 4 % wider
+// than designed or narrower than allowed, comes nearer its neighbour than
+// designed (by more than 2 px), or when the shown text reaches under the
+// neighbour.
+void ExpectDesignedWidths(const std::vector<DesignedLabel>& labels);
 
 // Processes pending events, including zero-delay timers.
 void Settle();
