@@ -218,7 +218,7 @@ void TForm::BuildTabOrder(const FormDesign& design) {
 void TForm::Place(const FormDesign& design) {
     const QSize outer =
         window_->size() + (design.ClientSized ? forms::FrameExtra(design.BorderStyle) : QSize());
-    const QSize designedOuter =
+    QSize designedOuter =
         design.ClientSized ? outer : QSize(design.Bounds.Width, design.Bounds.Height);
     QPoint at(design.Bounds.Left, design.Bounds.Top);
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -229,7 +229,15 @@ void TForm::Place(const FormDesign& design) {
     } else if (QScreen* there = QGuiApplication::screenAt(at)) {
         screen = there;
     }
-    window_->move(forms::KeptOnScreen(QRect(at, designedOuter), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    // A resizable window larger than the screen is made to fit; its scroll
+    // bars then reach the controls beyond the edge.
+    const QSize fitting = designedOuter.boundedTo(available.size());
+    if (design.BorderStyle == bsSizeable && fitting != designedOuter) {
+        window_->resize(window_->size() - (designedOuter - fitting));
+        designedOuter = fitting;
+    }
+    window_->move(forms::KeptOnScreen(QRect(at, designedOuter), available));
 }
 
 void TForm::FocusFirstTabStop() {

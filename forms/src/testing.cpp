@@ -183,24 +183,34 @@ ScrollBars ScrollBarsOf(TForm* form) {
     return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
 }
 
-void ExpectFitsOnScreenWithoutScrollBars(TForm* form) {
+void ExpectOnScreenWithScrollBarsOnlyWhereNeeded(TForm* form) {
     SCOPED_TRACE(form->Name());
     QWidget* window = form->Widget();
     Settle();
-    ScrollBars bars = ScrollBarsOf(form);
-    EXPECT_FALSE(bars.Horizontal || bars.Vertical) << "at the designed size";
+    // The controls' extent against the client area; a window larger than the
+    // screen has been made to fit it and may then need its bars.
+    const auto* area = window->findChild<QScrollArea*>();
+    const QRect controls = area->widget()->childrenRect();
+    const auto expectBarsOnlyWhereNeeded = [&](const char* when) {
+        const bool outside =
+            controls.right() >= window->width() || controls.bottom() >= window->height();
+        const ScrollBars bars = ScrollBarsOf(form);
+        EXPECT_EQ(bars.Horizontal || bars.Vertical, outside)
+            << when << ": controls reach " << controls.right() << "," << controls.bottom()
+            << " in a client area of " << window->width() << " x " << window->height();
+    };
+    expectBarsOnlyWhereNeeded("as shown");
     if (window->minimumSize() != window->maximumSize()) {
         window->resize(window->size() - QSize(1, 1));
         Settle();
-        bars = ScrollBarsOf(form);
-        EXPECT_FALSE(bars.Horizontal || bars.Vertical) << "a pixel short of the designed size";
+        expectBarsOnlyWhereNeeded("a pixel short");
     }
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
-    EXPECT_TRUE(fits ? area.contains(frame) : area.contains(frame.topLeft()))
+    const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+    EXPECT_TRUE(fits ? screen.contains(frame) : screen.contains(frame.topLeft()))
         << "frame at " << frame.x() << "," << frame.y() << ", " << frame.width() << " x "
-        << frame.height() << " on a screen of " << area.width() << " x " << area.height();
+        << frame.height() << " on a screen of " << screen.width() << " x " << screen.height();
 }
 
 void ExpectDesignedWidths(const std::vector<DesignedLabel>& labels) {

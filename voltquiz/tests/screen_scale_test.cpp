@@ -15,20 +15,20 @@
 #include "voltquiz/windows/pagesdlg.h"
 #include "voltquizrun.h"
 
-using forms::testing::ExpectFitsOnScreenWithoutScrollBars;
+using forms::testing::ExpectOnScreenWithScrollBarsOnlyWhereNeeded;
 
-TEST(Screens, EveryWindowFitsWithoutScrollBarsAndLiesOnTheScreen) {
+TEST(Screens, EveryWindowLiesOnTheScreenWithScrollBarsOnlyWhereNeeded) {
     VoltquizRun run;
     EXPECT_TRUE(run.Run([] {
-        ExpectFitsOnScreenWithoutScrollBars(Form1);
+        ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form1);
         forms::testing::Click(Form1->Button1->Widget());
-        ExpectFitsOnScreenWithoutScrollBars(Form4);
+        ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form4);
         forms::testing::Type("Вера");
         forms::testing::Click(Form4->Button1->Widget());
-        ExpectFitsOnScreenWithoutScrollBars(PagesDlg);
+        ExpectOnScreenWithScrollBarsOnlyWhereNeeded(PagesDlg);
         ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
-        ExpectFitsOnScreenWithoutScrollBars(Form3);
+        ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form3);
         PressCloseBox(Form3);
     }));
 }

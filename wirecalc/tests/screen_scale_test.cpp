@@ -5,6 +5,6 @@
 
 using ScreenTest = CalculatorTest;
 
-TEST_F(ScreenTest, TheCalculatorFitsWithoutScrollBarsAndLiesOnTheScreen) {
-    RunProgram([] { forms::testing::ExpectFitsOnScreenWithoutScrollBars(Form1); });
+TEST_F(ScreenTest, TheCalculatorLiesOnTheScreenWithScrollBarsOnlyWhereNeeded) {
+    RunProgram([] { forms::testing::ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form1); });
 }

@@ -47,10 +47,11 @@ struct ScrollBars {
 };
 // Which scroll bars the window's client area shows now.
 ScrollBars ScrollBarsOf(TForm* form);
-// Fails the test when the shown window has a scroll bar at its designed size or
-// a pixel short of it (what a window manager's resize step leaves), or when its
-// frame is not on the screen (or, larger than the screen, not at its top left).
-void ExpectFitsOnScreenWithoutScrollBars(TForm* form);
+// Fails the test when the shown window shows a scroll bar though all its
+// controls are in view, or none though one is not, as shown and a pixel short
+// of that (what a window manager's resize step leaves); or when its frame is
+// not on the screen (or, larger than the screen, not at its top left).
+void ExpectOnScreenWithScrollBarsOnlyWhereNeeded(TForm* form);
 
 // A one-line label as the design measured it: its design text's width and
 // the gap to the control that stands to its right (if any).
