@@ -216,28 +216,17 @@ void TForm::BuildTabOrder(const FormDesign& design) {
 }
 
 void TForm::Place(const FormDesign& design) {
-    const QSize outer =
-        window_->size() + (design.ClientSized ? forms::FrameExtra(design.BorderStyle) : QSize());
-    QSize designedOuter =
-        design.ClientSized ? outer : QSize(design.Bounds.Width, design.Bounds.Height);
+    const QSize frame = forms::FrameExtra(design.BorderStyle);
     QPoint at(design.Bounds.Left, design.Bounds.Top);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (design.Position != poDesigned) {
         const QRect area =
             design.Position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = forms::CentredOn(area, designedOuter);
+        at = forms::CentredOn(area, window_->size() + frame);
     } else if (QScreen* there = QGuiApplication::screenAt(at)) {
         screen = there;
     }
-    const QRect available = screen->availableGeometry();
-    // A resizable window larger than the screen is made to fit; its scroll
-    // bars then reach the controls beyond the edge.
-    const QSize fitting = designedOuter.boundedTo(available.size());
-    if (design.BorderStyle == bsSizeable && fitting != designedOuter) {
-        window_->resize(window_->size() - (designedOuter - fitting));
-        designedOuter = fitting;
-    }
-    window_->move(forms::KeptOnScreen(QRect(at, designedOuter), available));
+    window_->Place(at, screen->availableGeometry(), design.BorderStyle == bsSizeable, frame);
 }
 
 void TForm::FocusFirstTabStop() {

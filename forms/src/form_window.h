@@ -17,8 +17,14 @@ public:
     void SetDesignedClientSize(QSize size);
     // Grows the surface to hold every control (after a label has grown).
     void UpdateExtent();
+    // Puts the frame's top left at `at`, moved in by as little as needed (and
+    // a resizable window larger than `area` made to fit) so that the frame
+    // lies on `area`. `frame` is the classic frame's size; at the first
+    // showing the window manager's own is used once another window has one.
+    void Place(QPoint at, const QRect& area, bool resizable, QSize frame);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -26,6 +32,11 @@ private:
     TForm& form_;
     QScrollArea* scroll_;
     QWidget* surface_;
+    QSize designed_;
+    QPoint placedAt_;
+    QRect area_;
+    bool resizable_ = true;
+    bool shownBefore_ = false;
 };
 
 }  // namespace forms
