@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,9 @@ namespace {
 // Past this length, or this height, a wrapped label takes too long to lay out
 // or would not fit the screen; the text then goes into a scrolling view.
 constexpr qsizetype kLongText = 4000;
+// Up to this length Qt's own text field lays the text out quickly enough (and
+// offers selection and reading aloud); past it a lighter view takes over.
+constexpr qsizetype kPlainFieldText = 20'000;
 
 // Room beside the caption for the window menu and the buttons that window
 // managers put in a title bar whatever the window asks (up to three).
@@ -94,6 +98,15 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         // A short text keeps its natural one-line width.
         label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, maxTextWidth));
         row->addWidget(label);
+    } else if (text.size() <= kPlainFieldText) {
+        delete label;
+        auto* field = new QPlainTextEdit;
+        field->setReadOnly(true);
+        field->setFrameShape(QFrame::NoFrame);
+        field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        field->setFixedSize(maxTextWidth, fieldHeight);
+        field->setPlainText(text);
+        row->addWidget(field);
     } else {
         delete label;
         auto* field = new WrappedTextView(text);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -62,8 +63,16 @@ bool ShowsWholeText(const MessageBox* box) {
             label = candidate;  // not the icon
         }
     }
-    if (const auto* view = box->findChild<WrappedTextView*>()) {
-        return ShowsWholeText(*view, box->Text());
+    // The view has no meta-object of its own: find it by its C++ type.
+    for (const QAbstractScrollArea* area : box->findChildren<QAbstractScrollArea*>()) {
+        if (const auto* view = dynamic_cast<const WrappedTextView*>(area)) {
+            return ShowsWholeText(*view, box->Text());
+        }
+    }
+    if (const auto* field = box->findChild<QPlainTextEdit*>()) {
+        return field->toPlainText() == box->Text() &&
+               field->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+               field->wordWrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
     }
     if (label == nullptr) {
         return false;

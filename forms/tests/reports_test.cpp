@@ -97,6 +97,7 @@ TEST_F(Reports, ALongReportKeepsItsTextAndWrapsItSoftly) {
         lines += "строка " + std::to_string(i) + (i % 7 == 0 ? "\n\n" : "\n");
     }
     const std::vector<std::string> messages{
+        std::string(10'000, 'W'),
         std::string(1'000'000, '7'),
         "слово " + std::string(20'000, 'W') + " слово",
         lines,
