@@ -61,6 +61,40 @@ QString BreakableLongWords(const QString& text, const QFontMetrics& metrics, int
     addWord(text.size());
     return result;
 }
+
+// The text as a label wrapped at `width`, or, when it is too long or would
+// be taller than `height`, in a scrolling field of that size.
+QWidget* TextWidget(const QString& text, int width, int height) {
+    if (text.size() <= kLongText) {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QString wrappable = BreakableLongWords(text, metrics, width);
+        if (metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, wrappable)
+                .height() <= height) {
+            label->setText(wrappable);
+            label->setMaximumWidth(width);
+            // A short text keeps its natural one-line width.
+            label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, width));
+            return label;
+        }
+        delete label;
+    }
+    if (text.size() <= kPlainFieldText) {
+        auto* field = new QPlainTextEdit;
+        field->setReadOnly(true);
+        field->setFrameShape(QFrame::NoFrame);
+        field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        field->setFixedSize(width, height);
+        field->setPlainText(text);
+        return field;
+    }
+    auto* view = new WrappedTextView(text);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setFixedSize(width, height);
+    return view;
+}
 }  // namespace
 
 MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
@@ -83,37 +117,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         iconLabel->setAlignment(Qt::AlignTop);
         row->addWidget(iconLabel);
     }
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    const QFontMetrics metrics = label->fontMetrics();
-    const QString wrappable =
-        text.size() <= kLongText ? BreakableLongWords(text, metrics, maxTextWidth) : QString();
-    const int fieldHeight = screen.height() / 3;
-    if (text.size() <= kLongText &&
-        metrics.boundingRect(QRect(0, 0, maxTextWidth, 1 << 24), Qt::TextWordWrap, wrappable)
-                .height() <= fieldHeight) {
-        label->setText(wrappable);
-        label->setMaximumWidth(maxTextWidth);
-        // A short text keeps its natural one-line width.
-        label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, maxTextWidth));
-        row->addWidget(label);
-    } else if (text.size() <= kPlainFieldText) {
-        delete label;
-        auto* field = new QPlainTextEdit;
-        field->setReadOnly(true);
-        field->setFrameShape(QFrame::NoFrame);
-        field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        field->setFixedSize(maxTextWidth, fieldHeight);
-        field->setPlainText(text);
-        row->addWidget(field);
-    } else {
-        delete label;
-        auto* field = new WrappedTextView(text);
-        field->setFrameShape(QFrame::NoFrame);
-        field->setFixedSize(maxTextWidth, fieldHeight);
-        row->addWidget(field);
-    }
+    row->addWidget(TextWidget(text, maxTextWidth, screen.height() / 3));
 
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
