@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace forms {
@@ -21,7 +22,8 @@ struct StartState {
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
 };
-StartState* startState = nullptr;
+// Qt calls the handler as a plain function: the state it needs is global.
+std::unique_ptr<StartState> startState;
 
 std::string Variable(const char* name) {
     return qEnvironmentVariable(name).toStdString();
@@ -117,7 +119,7 @@ std::string PlatformFailureLine(std::string_view title, const std::vector<std::s
 }
 
 PlatformStartGuard::PlatformStartGuard(std::string title) {
-    startState = new StartState{std::move(title), nullptr, {}};
+    startState = std::make_unique<StartState>(StartState{std::move(title), nullptr, {}});
     startState->previous = qInstallMessageHandler(HoldOrFail);
 }
 
@@ -128,8 +130,7 @@ PlatformStartGuard::~PlatformStartGuard() {
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
         startState->previous(message.type, context, message.text);
     }
-    delete startState;
-    startState = nullptr;
+    startState.reset();
 }
 
 }  // namespace forms
