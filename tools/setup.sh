@@ -11,7 +11,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
-    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-noto-core
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter
     xvfb xauth x11-utils libxcb1-dev desktop-file-utils appstream dpkg-dev file
     lintian
 )

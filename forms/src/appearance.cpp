@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -15,18 +16,23 @@ struct FaceMapping {
     QFont::Weight regularWeight;  // heavy faces are heavy even when not bold
     QFont::Weight boldWeight;
     QFont::StyleHint hint;
+    int sizePercent;  // of the designed height, for faces wider than the designed one
 };
 
-// fonts-liberation2, fonts-sil-andika, fonts-urw-base35, fonts-noto-core,
-// fonts-dejavu-core. Andika is a hand-drawn school face whose widths come
-// close to the designs' casual face.
+// fonts-liberation2, fonts-sil-andika, fonts-urw-base35, fonts-inter,
+// fonts-dejavu-core, all with Cyrillic. Andika is a hand-drawn school face,
+// a little wider than the designs' casual face: at 96 % its captions take the
+// designed widths. Inter has a true black cut whose digits are as wide as the
+// designs' heavy face.
 constexpr std::array kFaces{
-    FaceMapping{"Times New Roman", "Liberation Serif", QFont::Normal, QFont::Bold, QFont::Serif},
-    FaceMapping{"MS Sans Serif", "Liberation Sans", QFont::Normal, QFont::Bold, QFont::SansSerif},
-    FaceMapping{"Comic Sans MS", "Andika", QFont::Normal, QFont::Bold, QFont::Cursive},
-    FaceMapping{"Monotype Corsiva", "Z003", QFont::Normal, QFont::Bold, QFont::Cursive},
-    FaceMapping{"Arial Black", "Noto Sans", QFont::Black, QFont::Black, QFont::SansSerif},
-    FaceMapping{"Verdana", "DejaVu Sans", QFont::Normal, QFont::Bold, QFont::SansSerif},
+    FaceMapping{"Times New Roman", "Liberation Serif", QFont::Normal, QFont::Bold, QFont::Serif,
+                100},
+    FaceMapping{"MS Sans Serif", "Liberation Sans", QFont::Normal, QFont::Bold, QFont::SansSerif,
+                100},
+    FaceMapping{"Comic Sans MS", "Andika", QFont::Normal, QFont::Bold, QFont::Cursive, 96},
+    FaceMapping{"Monotype Corsiva", "Z003", QFont::Normal, QFont::Bold, QFont::Cursive, 100},
+    FaceMapping{"Arial Black", "Inter", QFont::Black, QFont::Black, QFont::SansSerif, 100},
+    FaceMapping{"Verdana", "DejaVu Sans", QFont::Normal, QFont::Bold, QFont::SansSerif, 100},
 };
 
 }  // namespace
@@ -46,7 +52,8 @@ QFont ToQFont(const TFont& font) {
         result.setFamily(
             QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
     }
-    result.setPixelSize(font.Height);
+    const int percent = mapping != nullptr ? mapping->sizePercent : 100;
+    result.setPixelSize(std::max(1, (font.Height * percent + 50) / 100));
     const bool bold = (font.Style & fsBold) != 0;
     if (mapping != nullptr) {
         result.setWeight(bold ? mapping->boldWeight : mapping->regularWeight);

@@ -13,6 +13,7 @@
 
 #include "accessibility.h"
 #include "message_box.h"
+#include "platform_start.h"
 #include "qt_text.h"
 
 TApplication* Application = nullptr;
@@ -75,6 +76,7 @@ void TApplication::Initialize() {
     QCoreApplication::setApplicationName(forms::ToQString(title_));
     // Tests run many applications in one process on one platform.
     if (QApplication::instance() == nullptr) {
+        const forms::PlatformStartGuard guard(title_);
         platform_->argv = ProgramNameOnly(argv_);
         platform_->app = std::make_unique<QApplication>(platform_->argc, platform_->argv.data());
     }

@@ -16,6 +16,7 @@
 #include "forms/application.h"
 #include "frame_metrics.h"
 #include "look.h"
+#include "placement.h"
 #include "qt_text.h"
 
 namespace {
@@ -217,19 +218,17 @@ void TForm::BuildTabOrder(const FormDesign& design) {
 }
 
 void TForm::Place(const FormDesign& design) {
-    const QSize outer =
-        window_->size() + (design.ClientSized ? forms::FrameExtra(design.BorderStyle) : QSize());
-    const QSize designedOuter =
-        design.ClientSized ? outer : QSize(design.Bounds.Width, design.Bounds.Height);
+    const QSize frame = forms::FrameExtra(design.BorderStyle);
     QPoint at(design.Bounds.Left, design.Bounds.Top);
+    QScreen* screen = QGuiApplication::primaryScreen();
     if (design.Position != poDesigned) {
-        QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area =
             design.Position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = QPoint(std::max(area.left(), area.center().x() + 1 - designedOuter.width() / 2),
-                    std::max(area.top(), area.center().y() + 1 - designedOuter.height() / 2));
+        at = forms::CentredOn(area, window_->size() + frame);
+    } else if (QScreen* there = QGuiApplication::screenAt(at)) {
+        screen = there;
     }
-    window_->move(at);
+    window_->Place(at, screen->availableGeometry(), design.BorderStyle == bsSizeable, frame);
 }
 
 void TForm::FocusFirstTabStop() {

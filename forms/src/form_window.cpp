@@ -7,6 +7,8 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "frame_estimate.h"
+#include "placement.h"
 
 namespace forms {
 
@@ -35,13 +37,39 @@ FormWindow::FormWindow(TForm& form)
 void FormWindow::SetDesignedClientSize(QSize size) {
     designed_ = size;
     resize(size);
+    // A window manager that applies resize steps (two device pixels or more at
+    // fractional scales) keeps only the base size plus whole steps.
+    setBaseSize(size);
     UpdateExtent();
 }
 
 void FormWindow::UpdateExtent() {
+    // Scroll bars only for controls outside the visible area, not for a
+    // client area a pixel short of the design.
     const QRect children = surface_->childrenRect();
-    surface_->setMinimumSize(std::max(designed_.width(), children.right() + 1),
-                             std::max(designed_.height(), children.bottom() + 1));
+    surface_->setMinimumSize(std::max(0, children.right() + 1), std::max(0, children.bottom() + 1));
+}
+
+void FormWindow::Place(QPoint at, const QRect& area, bool resizable, QSize frame) {
+    placedAt_ = at;
+    area_ = area;
+    resizable_ = resizable;
+    // Its scroll bars then reach the controls beyond the screen's edge.
+    const QSize client = resizable ? designed_.boundedTo(area.size() - frame) : designed_;
+    resize(client);
+    move(KeptOnScreen(QRect(at, client + frame), area));
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QMargins frame = ExpectedFrame(this);
+        if (!frame.isNull()) {
+            Place(placedAt_, area_, resizable_,
+                  QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+        }
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -13,12 +13,18 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
     QWidget* Surface() const { return surface_; }
-    // The size of the client area as designed.
+    // The size of the client area as designed: the window's size and base size.
     void SetDesignedClientSize(QSize size);
     // Grows the surface to hold every control (after a label has grown).
     void UpdateExtent();
+    // Puts the frame's top left at `at`, moved in by as little as needed (and
+    // a resizable window larger than `area` made to fit) so that the frame
+    // lies on `area`. `frame` is the classic frame's size; at the first
+    // showing the window manager's own is used once another window has one.
+    void Place(QPoint at, const QRect& area, bool resizable, QSize frame);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -27,6 +33,10 @@ private:
     QScrollArea* scroll_;
     QWidget* surface_;
     QSize designed_;
+    QPoint placedAt_;
+    QRect area_;
+    bool resizable_ = true;
+    bool shownBefore_ = false;
 };
 
 }  // namespace forms

@@ -59,8 +59,12 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
     }
     const qreal ratio = devicePixelRatioF();
     if (cache_.isNull() || cache_.devicePixelRatio() != ratio) {
-        const QByteArray data = Data();
-        if (IsSvg()) {
+        const bool drawing = ratio > 1.0 && !source_.Drawing.empty();
+        const QByteArray data =
+            drawing ? QByteArray::fromRawData(reinterpret_cast<const char*>(source_.Drawing.data()),
+                                              static_cast<qsizetype>(source_.Drawing.size()))
+                    : Data();
+        if (drawing || IsSvg()) {
             cache_ = QImage(drawn * ratio, QImage::Format_ARGB32_Premultiplied);
             cache_.fill(Qt::transparent);
             QPainter svgPainter(&cache_);

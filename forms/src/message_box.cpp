@@ -8,31 +8,101 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+
+#include "frame_estimate.h"
+#include "placement.h"
+#include "wrapped_text_view.h"
 
 namespace forms {
 namespace {
-// Past this length a wrapped label takes too long to lay out; the text then
-// goes into a read-only scrolling field.
+// Past this length, or this height, a wrapped label takes too long to lay out
+// or would not fit the screen; the text then goes into a scrolling view.
 constexpr qsizetype kLongText = 4000;
+// Up to this length Qt's own text field lays the text out quickly enough (and
+// offers selection and reading aloud); past it a lighter view takes over.
+constexpr qsizetype kPlainFieldText = 20'000;
 
-// Qt lays out one paragraph at once, which takes minutes for a million
-// characters; short lines are laid out only when they come into view.
-QString InShortLines(const QString& text, qsizetype lineLength) {
-    QString lines;
-    lines.reserve(text.size() + text.size() / lineLength + 1);
-    for (qsizetype i = 0; i < text.size(); i += lineLength) {
-        if (i != 0) {
-            lines += QLatin1Char('\n');
+// Room beside the caption for the window menu and the buttons that window
+// managers put in a title bar whatever the window asks (up to three).
+constexpr int kTitleButtonsRoom = 104;
+
+// Words too wide for a line get a break opportunity (a zero-width space)
+// between every two characters, so wrapping never pushes letters out of sight.
+QString BreakableLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QString result;
+    result.reserve(text.size());
+    qsizetype wordStart = 0;
+    const auto addWord = [&](qsizetype end) {
+        const QStringView word = QStringView(text).mid(wordStart, end - wordStart);
+        if (metrics.horizontalAdvance(word.toString()) <= width) {
+            result += word;
+            return;
         }
-        lines += QStringView(text).mid(i, lineLength);
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word.toString());
+        qsizetype from = 0;
+        for (qsizetype next = characters.toNextBoundary(); next > 0;
+             next = characters.toNextBoundary()) {
+            if (from != 0) {
+                result += QChar(0x200B);
+            }
+            result += word.mid(from, next - from);
+            from = next;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace()) {
+            addWord(i);
+            result += text[i];
+            wordStart = i + 1;
+        }
     }
-    return lines;
+    addWord(text.size());
+    return result;
+}
+
+// The text as a label wrapped at `width`, or, when it is too long or would
+// be taller than `height`, in a scrolling field of that size.
+QWidget* TextWidget(const QString& text, int width, int height) {
+    if (text.size() <= kLongText) {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QString wrappable = BreakableLongWords(text, metrics, width);
+        if (metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, wrappable)
+                .height() <= height) {
+            label->setText(wrappable);
+            label->setMaximumWidth(width);
+            // A short text keeps its natural one-line width.
+            label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, width));
+            return label;
+        }
+        delete label;
+    }
+    if (text.size() <= kPlainFieldText) {
+        auto* field = new QPlainTextEdit;
+        field->setReadOnly(true);
+        field->setFrameShape(QFrame::NoFrame);
+        field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        field->setFixedSize(width, height);
+        field->setPlainText(text);
+        return field;
+    }
+    auto* view = new WrappedTextView(text);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setFixedSize(width, height);
+    return view;
 }
 }  // namespace
 
 MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), text_(text), icon_(icon) {
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      text_(text),
+      icon_(icon) {
     setObjectName(QStringLiteral("forms_message_box"));
     setWindowTitle(title);
     setModal(true);
@@ -50,25 +120,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         setAccessibleName(title + QStringLiteral(": ") + iconLabel->accessibleName());
         row->addWidget(iconLabel);
     }
-    if (text.size() <= kLongText) {
-        auto* label = new QLabel(text);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setMaximumWidth(maxTextWidth);
-        // A short text keeps its natural one-line width.
-        label->setMinimumWidth(
-            std::min(label->fontMetrics().horizontalAdvance(text) + 2, maxTextWidth));
-        row->addWidget(label);
-    } else {
-        auto* field = new QPlainTextEdit;
-        field->setReadOnly(true);
-        field->setFrameShape(QFrame::NoFrame);
-        field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        field->setFixedSize(maxTextWidth, screen.height() / 3);
-        const int widest = std::max(1, field->fontMetrics().horizontalAdvance(QLatin1Char('W')));
-        field->setPlainText(InShortLines(text, std::max(10, maxTextWidth / widest)));
-        row->addWidget(field);
-    }
+    row->addWidget(TextWidget(text, maxTextWidth, screen.height() / 3));
 
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
@@ -83,17 +135,35 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(row);
     layout->addLayout(buttons);
+    // Wide enough that the title bar shows the whole caption.
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const int captionRoom = QFontMetrics(captionFont).horizontalAdvance(title) + kTitleButtonsRoom;
+    layout->addSpacerItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     ok->setFocus();
 }
 
 void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Centred once its size has settled.
+    // Centred by the frame the window manager gives the program's windows,
+    // so that it need not move once framed.
+    Centre(ExpectedFrame(this));
+}
+
+bool MessageBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !framed_) {
+        framed_ = true;
+        if (const QMargins frame = FrameOf(this); frame != centredWithFrame_) {
+            Centre(frame);
+        }
+    }
+    return QDialog::event(event);
+}
+
+void MessageBox::Centre(const QMargins& frame) {
+    centredWithFrame_ = frame;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = frameGeometry();
-    move(
-        std::max(screen.left(), screen.center().x() - frame.width() / 2) + (pos().x() - frame.x()),
-        std::max(screen.top(), screen.center().y() - frame.height() / 2) + (pos().y() - frame.y()));
+    move(CentredOn(screen, size().grownBy(frame)));
 }
 
 void MessageBox::Run(const QString& title, const QString& text, Icon icon) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QMargins>
 #include <QString>
 
 namespace forms {
@@ -19,10 +20,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Puts the outer frame, of the given margins, in the screen's centre.
+    void Centre(const QMargins& frame);
+
     QString text_;
     Icon icon_;
+    QMargins centredWithFrame_;
+    bool framed_ = false;  // the frame's real margins were checked
 };
 
 }  // namespace forms

@@ -3,15 +3,25 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
 #include "forms/application.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 #include "message_box.h"
 #include "screen_reader.h"
+#include "wrapped_text_view.h"
 
 namespace forms::testing {
 namespace {
@@ -25,6 +35,67 @@ QWindow* KeyWindow() {
         active = QApplication::activeWindow();
     }
     return active != nullptr ? active->windowHandle() : nullptr;
+}
+
+// The rows of a long text's view give back the text, each row within the width.
+bool ShowsWholeText(const WrappedTextView& view, const QString& text) {
+    const QFontMetrics metrics(view.font());
+    const int width = view.viewport()->width();
+    qsizetype position = 0;
+    for (qsizetype row = 0; row < view.RowCount(); ++row) {
+        const QStringView shown = view.RowText(row);
+        if (QStringView(text).mid(position, shown.size()) != shown ||
+            metrics.horizontalAdvance(shown.toString()) > width) {
+            return false;
+        }
+        position += shown.size();
+        if (position < text.size() && text[position] == QLatin1Char('\n')) {
+            ++position;
+        }
+    }
+    return position == text.size();
+}
+
+// The box's text laid out as its label wraps it: every line within the
+// label's width, and the label tall enough for all of them.
+bool ShowsWholeText(const MessageBox* box) {
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : box->findChildren<QLabel*>()) {
+        if (candidate->pixmap().isNull()) {
+            label = candidate;  // not the icon
+        }
+    }
+    // The view has no meta-object of its own: find it by its C++ type.
+    for (const QAbstractScrollArea* area : box->findChildren<QAbstractScrollArea*>()) {
+        if (const auto* view = dynamic_cast<const WrappedTextView*>(area)) {
+            return ShowsWholeText(*view, box->Text());
+        }
+    }
+    if (const auto* field = box->findChild<QPlainTextEdit*>()) {
+        return field->toPlainText() == box->Text() &&
+               field->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+               field->wordWrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    }
+    if (label == nullptr) {
+        return false;
+    }
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int width = label->contentsRect().width();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width + 0.5) {
+            layout.endLayout();
+            return false;
+        }
+        height += line.height();
+    }
+    layout.endLayout();
+    return height <= label->contentsRect().height() + 0.5;
 }
 
 }  // namespace
@@ -42,13 +113,17 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = dynamic_cast<MessageBox*>(modal)) {
-            SeenBox record{box->windowTitle().toStdString(),
-                           box->Text().toStdString(),
-                           box->HasStopIcon(),
-                           {}};
+            SeenBox record;
+            record.Title = box->windowTitle().toStdString();
+            record.Text = box->Text().toStdString();
+            record.StopIcon = box->HasStopIcon();
             for (QPushButton* button : box->findChildren<QPushButton*>()) {
                 record.Buttons.push_back(button->text().toStdString());
             }
+            record.Frame = box->frameGeometry();
+            record.MinimiseOrMaximise = (box->windowFlags() & (Qt::WindowMinimizeButtonHint |
+                                                               Qt::WindowMaximizeButtonHint)) != 0;
+            record.TextWhole = ShowsWholeText(box);
             seen.push_back(record);
             QTest::keyClick(box, Qt::Key_Return);
         } else if (modal != nullptr && clock.elapsed() > watchdogMs) {
@@ -132,6 +207,63 @@ bool RunLoop(const std::function<void()>& driver, int watchdogMs) {
         ADD_FAILURE() << "the event loop was still running after " << watchdogMs << " ms";
     }
     return !watchdogFired;
+}
+
+ScrollBars ScrollBarsOf(TForm* form) {
+    auto* area = form->Widget()->findChild<QScrollArea*>();
+    return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
+}
+
+void ExpectOnScreenWithScrollBarsOnlyWhereNeeded(TForm* form) {
+    SCOPED_TRACE(form->Name());
+    QWidget* window = form->Widget();
+    Settle();
+    // The controls' extent against the client area; a window larger than the
+    // screen has been made to fit it and may then need its bars.
+    const auto* area = window->findChild<QScrollArea*>();
+    const QRect controls = area->widget()->childrenRect();
+    const auto expectBarsOnlyWhereNeeded = [&](const char* when) {
+        const bool outside =
+            controls.right() >= window->width() || controls.bottom() >= window->height();
+        const ScrollBars bars = ScrollBarsOf(form);
+        EXPECT_EQ(bars.Horizontal || bars.Vertical, outside)
+            << when << ": controls reach " << controls.right() << "," << controls.bottom()
+            << " in a client area of " << window->width() << " x " << window->height();
+    };
+    expectBarsOnlyWhereNeeded("as shown");
+    if (window->minimumSize() != window->maximumSize()) {
+        window->resize(window->size() - QSize(1, 1));
+        Settle();
+        expectBarsOnlyWhereNeeded("a pixel short");
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+    EXPECT_TRUE(fits ? screen.contains(frame) : screen.contains(frame.topLeft()))
+        << "frame at " << frame.x() << "," << frame.y() << ", " << frame.width() << " x "
+        << frame.height() << " on a screen of " << screen.width() << " x " << screen.height();
+}
+
+void ExpectDesignedWidths(const std::vector<DesignedLabel>& labels) {
+    for (const DesignedLabel& row : labels) {
+        SCOPED_TRACE(row.What);
+        QWidget* label = row.Label->Widget();
+        const int width =
+            QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(row.DesignText));
+        EXPECT_LE(width, row.DesignedWidth + row.DesignedWidth * 4 / 100)
+            << "\"" << row.DesignText << "\" is " << width << " px wide, designed "
+            << row.DesignedWidth;
+        EXPECT_GE(width, row.DesignedWidth - row.DesignedWidth * row.NarrowerPercent / 100)
+            << "\"" << row.DesignText << "\" is " << width << " px wide, designed "
+            << row.DesignedWidth;
+        if (row.Neighbour != nullptr) {
+            const int neighbourLeft = row.Neighbour->Widget()->geometry().left();
+            EXPECT_LE(label->geometry().left() + width + row.DesignedGap - 2, neighbourLeft)
+                << "the design text comes closer than designed to what stands beside it";
+            EXPECT_LE(label->geometry().right(), neighbourLeft)
+                << "the shown text runs under what stands beside it";
+        }
+    }
 }
 
 }  // namespace forms::testing

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "forms/testing.h"
 #include "test_window.h"
 
@@ -53,4 +58,54 @@ TEST_F(Reports, AMillionCharacterMessageIsShownWhole) {
         AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, message + ".");
+}
+
+TEST_F(Reports, TheBoxIsCentredOnTheScreenWideEnoughForItsCaptionWithoutMinimiseOrMaximise) {
+    std::vector<SeenBox> boxes = AnswerBoxes([] { ShowMessage("Введите свое имя"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE((boxes[0].Frame.center() - screen.center()).manhattanLength(), 2)
+        << "frame at " << boxes[0].Frame.x() << "," << boxes[0].Frame.y();
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    const int captionWidth =
+        QFontMetrics(caption).horizontalAdvance(QString::fromStdString(app.app.Title()));
+    constexpr int kMenuAndThreeButtons = 100;
+    EXPECT_GE(boxes[0].Frame.width(), captionWidth + kMenuAndThreeButtons);
+    EXPECT_FALSE(boxes[0].MinimiseOrMaximise);
+}
+
+TEST_F(Reports, TextsWithoutBlanksWrapInsideTheBoxWithEveryCharacterInView) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const std::vector<std::string> messages{
+        std::string(3000, 'W'), "Ошибка: " + std::string(200, 'x') + " в строке",
+        std::string(400, '7') + "\xCC\x81" + std::string(400, '7'),  // a combining accent
+    };
+    for (const std::string& message : messages) {
+        std::vector<SeenBox> boxes =
+            AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, message + ".");
+        EXPECT_TRUE(boxes[0].TextWhole) << message.substr(0, 20);
+        EXPECT_TRUE(screen.contains(boxes[0].Frame)) << message.substr(0, 20);
+    }
+}
+
+TEST_F(Reports, ALongReportKeepsItsTextAndWrapsItSoftly) {
+    std::string lines;
+    for (int i = 0; lines.size() < 30'000; ++i) {
+        lines += "строка " + std::to_string(i) + (i % 7 == 0 ? "\n\n" : "\n");
+    }
+    const std::vector<std::string> messages{
+        std::string(10'000, 'W'),
+        std::string(1'000'000, '7'),
+        "слово " + std::string(20'000, 'W') + " слово",
+        lines,
+    };
+    for (const std::string& message : messages) {
+        std::vector<SeenBox> boxes =
+            AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); }, 60'000);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].TextWhole) << message.substr(0, 20);
+    }
 }

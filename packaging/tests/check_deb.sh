@@ -34,9 +34,11 @@ depends=$(field Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
     qt6-qpa-plugins qt6-translations-l10n \
-    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-noto-core; do
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter; do
     grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
+
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 
 contents=$(dpkg-deb --contents "$deb")
 check_file_list "the package" < <(awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' <<<"$contents" | sort)

@@ -9,7 +9,6 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-art="$root/tools/art"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -40,7 +39,7 @@ check_size() { # file width height
 figure() { # name width height blank-bottom-rows
   out="$root/voltquiz/core/figures/$1.bmp"
   mkdir -p "$(dirname "$out")"
-  rsvg-convert "$art/$1.svg" -o "$work/$1.png"
+  rsvg-convert "$root/voltquiz/core/figures/$1.svg" -o "$work/$1.png"
   convert "$work/$1.png" -background white -alpha remove -alpha off \
     -units PixelsPerInch -density 96 -type TrueColor "BMP3:$out"
   check_size "$out" "$2" "$3"

@@ -1,5 +1,5 @@
-# Writes a C++ source that defines FUNCTION() returning the bytes of BITMAP, so the picture is
-# compiled into the library. Run with: cmake -DBITMAP=... -DOUTPUT=... -DFUNCTION=... -P <this>
+# Writes a C++ source that defines FUNCTION() returning the bytes of BITMAP (any picture file),
+# so the picture is compiled into the library. Run with: cmake -DBITMAP=... -DOUTPUT=... -DFUNCTION=... -P <this>
 file(READ "${BITMAP}" hex HEX)
 # An empty picture would otherwise surface as a zero-size array error in the generated code.
 string(LENGTH "${hex}" hex_length)

@@ -5,11 +5,11 @@
 namespace {
 
 CircuitFigure Page1Figure() {
-    return {Page1FigureBitmap(), 149, 109};
+    return {Page1FigureBitmap(), Page1FigureDrawing(), 149, 109};
 }
 
 CircuitFigure Page4Figure() {
-    return {Page4FigureBitmap(), 149, 106};
+    return {Page4FigureBitmap(), Page4FigureDrawing(), 149, 106};
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void AddQuestionPage(std::vector<ControlDesign>& rows, const Question& question,
                         .Kind = ControlKind::Image,
                         .Parent = page.TabSheet,
                         .Bounds = {240, 80, page.ImageWidth, page.ImageHeight},
-                        .Picture = {.Bytes = question.Figure->BitmapBytes},
+                        .Picture = {.Bytes = question.Figure->BitmapBytes,
+                                    .Drawing = question.Figure->DrawingBytes},
                         .AccessibleName = page.FigureName,
                         .AccessibleDescription = page.FigureWords});
     }

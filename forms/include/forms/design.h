@@ -29,6 +29,9 @@ enum class ControlKind {
 struct TPictureSource {
     std::span<const std::uint8_t> Bytes{};
     std::string_view Resource{};
+    // An SVG drawing of the same picture, drawn instead where a pixel of the
+    // design covers more than one pixel of the screen.
+    std::span<const std::uint8_t> Drawing{};
 };
 
 struct ControlDesign {

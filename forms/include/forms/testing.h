@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 
 class QWidget;
+class TControl;
+class TForm;
+class TLabel;
 
 namespace forms::testing {
 
@@ -20,6 +24,9 @@ struct SeenBox {
     std::string Text;
     bool StopIcon = false;
     std::vector<std::string> Buttons;
+    QRect Frame;                      // outer rectangle on the screen
+    bool MinimiseOrMaximise = false;  // offers either box in its title bar
+    bool TextWhole = false;           // every character of the message is in view
 };
 
 // Runs the action; every modal box that opens meanwhile is read and closed by
@@ -38,6 +45,35 @@ void Commit(const QString& text);
 void Type(const QString& text);
 // A left click in the middle of the widget.
 void Click(QWidget* widget);
+
+struct ScrollBars {
+    bool Horizontal = false;
+    bool Vertical = false;
+};
+// Which scroll bars the window's client area shows now.
+ScrollBars ScrollBarsOf(TForm* form);
+// Fails the test when the shown window shows a scroll bar though all its
+// controls are in view, or none though one is not, as shown and a pixel short
+// of that (what a window manager's resize step leaves); or when its frame is
+// not on the screen (or, larger than the screen, not at its top left).
+void ExpectOnScreenWithScrollBarsOnlyWhereNeeded(TForm* form);
+
+// A one-line label as the design measured it: its design text's width and
+// the gap to the control that stands to its right (if any).
+struct DesignedLabel {
+    const char* What;
+    TLabel* Label;
+    const char* DesignText;
+    int DesignedWidth;
+    TControl* Neighbour = nullptr;
+    int DesignedGap = 0;
+    int NarrowerPercent = 4;  // how much narrower than designed the face may be
+};
+// Fails the test when a design text in the label's face is more than 4 % wider
+// than designed or narrower than allowed, comes nearer its neighbour than
+// designed (by more than 2 px), or when the shown text reaches under the
+// neighbour.
+void ExpectDesignedWidths(const std::vector<DesignedLabel>& labels);
 
 // Processes pending events, including zero-delay timers.
 void Settle();
