@@ -24,13 +24,13 @@ TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
     const Names expected{"Процент выполнения: ",
                          "100%",
                          "Ваша оценка:",
-                         "Маша, ",
+                         "\u2068Маша\u2069, ",
                          "5",
                          "твои знания закона Ома превосходные!"};
     EXPECT_TRUE(run.Run([&] {
         BeginTest("Маша");
         ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
-        EXPECT_EQ(Form3->Label4->Caption(), "Маша, ");
+        EXPECT_EQ(Form3->Label4->Caption(), "\u2068Маша\u2069, ");
         const auto groups = GroupsInPageOrder();
         const auto buttons = PageButtons();
         const auto& bank = QuestionBank();
@@ -60,7 +60,7 @@ TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
 // A name of one blank is a name; then Enter alone walks every page with nothing chosen.
 TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
     VoltquizRun run;
-    const Names expected{"Процент выполнения: ", "0%", "Ваша оценка:", " , ", "2",
+    const Names expected{"Процент выполнения: ", "0%", "Ваша оценка:", "\u2068 \u2069, ", "2",
                          "иди учи закон Ома!"};
     EXPECT_TRUE(run.Run([&] {
         BeginTest(" ");
