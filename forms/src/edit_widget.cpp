@@ -1,7 +1,9 @@
 #include "edit_widget.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -42,6 +44,28 @@ char32_t EditWidget::CharacterOf(const QKeyEvent& event) {
     return text.toUcs4().value(0);
 }
 
+bool EditWidget::event(QEvent* event) {
+    undo_.EventStarted();
+    const bool handled = QLineEdit::event(event);
+    undo_.EventEnded();
+    return handled;
+}
+
+void EditWidget::PassOn(QKeyEvent* event) {
+    if (undo_.HandleKey(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    undo_.OfferIn(*menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void EditWidget::keyPressEvent(QKeyEvent* event) {
     if (windowKey_ && windowKey_(*event)) {
         event->ignore();
@@ -49,7 +73,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     }
     const char32_t typed = CharacterOf(*event);
     if (typed == 0 || !keyHook_) {
-        QLineEdit::keyPressEvent(event);
+        PassOn(event);
         return;
     }
     const char32_t passed = keyHook_(typed);
@@ -58,7 +82,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (passed == typed) {
-        QLineEdit::keyPressEvent(event);
+        PassOn(event);
         return;
     }
     const char32_t code[] = {passed};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "long_line_view.h"
+#include "one_level_undo.h"
 
 namespace forms {
 
@@ -24,7 +25,9 @@ public:
     static char32_t CharacterOf(const QKeyEvent& event);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +35,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The field's own handling of a key, undo and redo going to the one level kept.
+    void PassOn(QKeyEvent* event);
     bool ShowsLongText() const;
     // Where the text line stands.
     QRect LineRect() const;
@@ -42,6 +47,7 @@ private:
     KeyHook keyHook_;
     WindowKey windowKey_;
     LongLineView longView_;
+    OneLevelUndo undo_{*this};
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
 };
 

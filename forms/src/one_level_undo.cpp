@@ -1,0 +1,126 @@
+#include "one_level_undo.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+namespace forms {
+
+OneLevelUndo::OneLevelUndo(QLineEdit& field) : field_(field), shown_(Current()) {
+    // textEdited comes for the user's changes only, right before textChanged.
+    editedConnection_ = QObject::connect(&field_, &QLineEdit::textEdited, [this] { Edited(); });
+    changedConnection_ = QObject::connect(&field_, &QLineEdit::textChanged, [this] { Changed(); });
+}
+
+OneLevelUndo::~OneLevelUndo() {
+    QObject::disconnect(editedConnection_);
+    QObject::disconnect(changedConnection_);
+}
+
+OneLevelUndo::State OneLevelUndo::Current() const {
+    const int cursor = field_.cursorPosition();
+    int anchor = cursor;
+    if (field_.hasSelectedText()) {
+        anchor =
+            cursor == field_.selectionStart() ? field_.selectionEnd() : field_.selectionStart();
+    }
+    return {field_.text(), cursor, anchor};
+}
+
+void OneLevelUndo::Restore(const State& state) {
+    if (state.anchor == state.cursor) {
+        field_.setCursorPosition(state.cursor);
+    } else {
+        field_.setSelection(state.anchor, state.cursor - state.anchor);
+    }
+}
+
+void OneLevelUndo::Edited() {
+    edited_ = true;
+    last_ = Change{shown_, Current()};
+    historyPending_ = true;
+    // A change from the context menu comes outside the field's own events.
+    if (eventDepth_ == 0) {
+        QTimer::singleShot(0, &field_, [this] {
+            if (historyPending_) {
+                ForgetFieldHistory();
+            }
+        });
+    }
+}
+
+void OneLevelUndo::Changed() {
+    if (edited_) {
+        edited_ = false;
+    } else if (!restoring_) {
+        // A text set by the program is no change to undo.
+        last_.reset();
+    }
+    shown_ = Current();
+}
+
+void OneLevelUndo::EventEnded() {
+    if (--eventDepth_ > 0) {
+        return;
+    }
+    if (historyPending_) {
+        ForgetFieldHistory();
+    }
+    shown_ = Current();
+}
+
+// Setting the same text empties Qt's history without laying the text out again.
+void OneLevelUndo::ForgetFieldHistory() {
+    historyPending_ = false;
+    const State state = Current();
+    restoring_ = true;
+    field_.setText(state.text);
+    Restore(state);
+    restoring_ = false;
+}
+
+bool OneLevelUndo::HandleKey(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Undo)) {
+        Undo();
+        return true;
+    }
+    if (event.matches(QKeySequence::Redo)) {
+        if (last_ && last_->undone) {
+            Undo();
+        }
+        return true;
+    }
+    return false;
+}
+
+void OneLevelUndo::Undo() {
+    if (!last_) {
+        return;
+    }
+    restoring_ = true;
+    field_.setText(last_->before.text);
+    Restore(last_->before);
+    restoring_ = false;
+    std::swap(last_->before, last_->after);
+    last_->undone = !last_->undone;
+    shown_ = Current();
+}
+
+void OneLevelUndo::OfferIn(QMenu& menu) {
+    // Qt's field menu begins with "Undo" and "Redo".
+    const QList<QAction*> actions = menu.actions();
+    if (field_.isReadOnly() || actions.size() < 2) {
+        return;
+    }
+    const auto point = [this](QAction* action, bool enabled) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, &field_, [this] { Undo(); });
+        action->setEnabled(enabled);
+    };
+    point(actions[0], CanUndo());
+    point(actions[1], last_ && last_->undone);
+}
+
+}  // namespace forms

@@ -1,0 +1,66 @@
+#pragma once
+#include <QMetaObject>
+#include <QString>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+class QMenu;
+
+namespace forms {
+
+// A field's undo as the classic edit field has it: only its last change is
+// kept, and undoing again undoes the undo. Qt's own history keeps a record
+// per character of every change ever made, which grows without end, so it is
+// emptied after each change.
+class OneLevelUndo {
+public:
+    explicit OneLevelUndo(QLineEdit& field);
+    ~OneLevelUndo();
+    OneLevelUndo(const OneLevelUndo&) = delete;
+    OneLevelUndo& operator=(const OneLevelUndo&) = delete;
+
+    // Brackets every event of the field; changes are settled when the
+    // outermost one ends.
+    void EventStarted() { ++eventDepth_; }
+    void EventEnded();
+
+    // Undo and redo keys; returns whether the key was one of them.
+    bool HandleKey(const QKeyEvent& event);
+    // Undoes the last change, or the undo itself.
+    void Undo();
+    bool CanUndo() const { return last_.has_value(); }
+    // Points the "Undo" entry of the field's context menu here, and "Redo"
+    // at the undo of an undo.
+    void OfferIn(QMenu& menu);
+
+private:
+    struct State {
+        QString text;
+        int cursor;
+        int anchor;
+    };
+    struct Change {
+        State before;
+        State after;
+        bool undone = false;
+    };
+
+    State Current() const;
+    void Restore(const State& state);
+    void Edited();
+    void Changed();
+    void ForgetFieldHistory();
+
+    QLineEdit& field_;
+    State shown_;  // as the last change or the last event left the field
+    std::optional<Change> last_;
+    int eventDepth_ = 0;
+    bool edited_ = false;     // a user's change whose textChanged is still to come
+    bool restoring_ = false;  // the text is being set by this class
+    bool historyPending_ = false;
+    QMetaObject::Connection editedConnection_;
+    QMetaObject::Connection changedConnection_;
+};
+
+}  // namespace forms
