@@ -167,3 +167,30 @@ TEST_F(LongText, TheFieldScrollsToTheCursorAndBack) {
 }
 
 }  // namespace
+
+// A label with a very long caption, measured and drawn piece by piece, looks
+// as a label with the same text's beginning, and is as wide as the whole text.
+TEST_F(LongText, ALongCaptionLooksAndMeasuresAsTheWholeText) {
+    QWidget* label = form->Caption->Widget();
+    const QString text = MixedScriptText();
+    form->Caption->SetCaption(text.left(60).toStdString());
+    forms::testing::Settle();
+    const QRect beginning(0, 0, std::min(label->width(), 200), label->height());
+    const QImage shortPicture = label->grab(beginning).toImage();
+
+    form->Caption->SetCaption(text.toStdString());
+    forms::testing::Settle();
+    EXPECT_EQ(label->grab(beginning).toImage(), shortPicture);
+    QFont plain = label->font();
+    plain.setUnderline(false);
+    EXPECT_NEAR(label->width(), QFontMetricsF(plain).horizontalAdvance(text), 2.0);
+    // Its end is drawn too.
+    const QImage end = label->grab(QRect(label->width() - 200, 0, 200, label->height())).toImage();
+    bool inked = false;
+    for (int y = 0; y < end.height() && !inked; ++y) {
+        for (int x = 0; x < end.width() && !inked; ++x) {
+            inked = end.pixel(x, y) != end.pixel(0, 0);
+        }
+    }
+    EXPECT_TRUE(inked) << "nothing drawn at the end";
+}

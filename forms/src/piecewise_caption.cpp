@@ -1,0 +1,59 @@
+#include "piecewise_caption.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+namespace forms {
+namespace {
+
+constexpr qsizetype kPieceLength = 1024;
+
+// Pieces end neither inside a surrogate pair nor before a combining mark.
+qsizetype PieceEnd(const QString& text, qsizetype end) {
+    while (end < text.size() && (text[end].isLowSurrogate() || text[end].isMark())) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+void PiecewiseCaption::Set(const QString& text, const QFont& font) {
+    starts_.clear();
+    lefts_.clear();
+    text_ = text;
+    font_ = font;
+    if (text.size() < kMinLength) {
+        text_.clear();
+        return;
+    }
+    const QFontMetricsF metrics(font);
+    qreal left = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = PieceEnd(text, std::min(text.size(), start + kPieceLength));
+        starts_.push_back(start);
+        lefts_.push_back(left);
+        left += metrics.horizontalAdvance(text.mid(start, end - start));
+        start = end;
+    }
+    starts_.push_back(text.size());
+    lefts_.push_back(left);
+}
+
+void PiecewiseCaption::Draw(QPainter& painter, qreal baseline, qreal left, qreal right) const {
+    if (!InUse()) {
+        return;
+    }
+    painter.setFont(font_);
+    // The piece holding `left`, and on to the one holding `right`.
+    auto piece = std::upper_bound(lefts_.begin(), lefts_.end() - 1, left);
+    std::size_t index =
+        static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, piece - lefts_.begin() - 1));
+    for (; index + 1 < starts_.size() && lefts_[index] < right; ++index) {
+        painter.drawText(QPointF(lefts_[index], baseline),
+                         text_.mid(starts_[index], starts_[index + 1] - starts_[index]));
+    }
+}
+
+}  // namespace forms
