@@ -1,6 +1,7 @@
 #include "piecewise_caption.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 
@@ -28,13 +29,32 @@ void PiecewiseCaption::Set(const QString& text, const QFont& font) {
         text_.clear();
         return;
     }
+    // Shaping ten million characters takes seconds; the sum of the characters'
+    // own advances, each measured once, is as wide within kerning.
     const QFontMetricsF metrics(font);
+    QHash<char32_t, qreal> advances;
+    const auto advanceOf = [&](qsizetype at, qsizetype length) {
+        const char32_t code =
+            length == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        auto known = advances.constFind(code);
+        if (known == advances.constEnd()) {
+            const qreal advance =
+                text[at].isMark() ? 0 : metrics.horizontalAdvance(text.mid(at, length));
+            known = advances.insert(code, advance);
+        }
+        return *known;
+    };
     qreal left = 0;
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = PieceEnd(text, std::min(text.size(), start + kPieceLength));
         starts_.push_back(start);
         lefts_.push_back(left);
-        left += metrics.horizontalAdvance(text.mid(start, end - start));
+        for (qsizetype at = start; at < end;) {
+            const qsizetype length =
+                text[at].isHighSurrogate() && at + 1 < end && text[at + 1].isLowSurrogate() ? 2 : 1;
+            left += advanceOf(at, length);
+            at += length;
+        }
         start = end;
     }
     starts_.push_back(text.size());

@@ -8,8 +8,9 @@ class QPainter;
 namespace forms {
 
 // A one-line caption too long to shape whole on every paint (a name of a
-// million letters takes seconds): measured once per change, in pieces, and
-// drawn by the pieces that a paint exposes.
+// million letters takes seconds): measured once per change, character by
+// character, and drawn by the pieces of it that a paint exposes, each shaped
+// on its own at the place the measure gives it.
 class PiecewiseCaption {
 public:
     // Captions from this length on are drawn in pieces.

@@ -168,8 +168,9 @@ TEST_F(LongText, TheFieldScrollsToTheCursorAndBack) {
 
 }  // namespace
 
-// A label with a very long caption, measured and drawn piece by piece, looks
-// as a label with the same text's beginning, and is as wide as the whole text.
+// A label with a very long caption, measured by characters and drawn piece by
+// piece, looks as a label with the same text's beginning, and is as wide as
+// the whole text.
 TEST_F(LongText, ALongCaptionLooksAndMeasuresAsTheWholeText) {
     QWidget* label = form->Caption->Widget();
     const QString text = MixedScriptText();
@@ -183,7 +184,9 @@ TEST_F(LongText, ALongCaptionLooksAndMeasuresAsTheWholeText) {
     EXPECT_EQ(label->grab(beginning).toImage(), shortPicture);
     QFont plain = label->font();
     plain.setUnderline(false);
-    EXPECT_NEAR(label->width(), QFontMetricsF(plain).horizontalAdvance(text), 2.0);
+    // Within kerning, which the measure by characters leaves out.
+    const qreal whole = QFontMetricsF(plain).horizontalAdvance(text);
+    EXPECT_NEAR(label->width(), whole, whole * 0.005);
     // Its end is drawn too.
     const QImage end = label->grab(QRect(label->width() - 200, 0, 200, label->height())).toImage();
     bool inked = false;
