@@ -88,7 +88,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     const char32_t code[] = {passed};
     QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString::fromUcs4(code, 1),
                        event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QLineEdit::keyPressEvent(&replaced);
+    PassOn(&replaced);
     event->setAccepted(replaced.isAccepted());
 }
 

@@ -1,10 +1,13 @@
 #include "one_level_undo.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 
 namespace forms {
 
@@ -81,7 +84,32 @@ void OneLevelUndo::ForgetFieldHistory() {
     restoring_ = false;
 }
 
+bool OneLevelUndo::IsLong(const QString& replacement) const {
+    constexpr qsizetype kLongChange = 4096;
+    return field_.selectionLength() + replacement.size() >= kLongChange;
+}
+
 bool OneLevelUndo::HandleKey(const QKeyEvent& event) {
+    if (field_.isReadOnly()) {
+        return false;
+    }
+    const bool removes = event.matches(QKeySequence::Cut) || event.key() == Qt::Key_Backspace ||
+                         event.key() == Qt::Key_Delete;
+    const bool types = !event.text().isEmpty() && event.text().at(0).isPrint() &&
+                       (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    if (event.matches(QKeySequence::Paste)) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (IsLong(pasted)) {
+            ReplaceSelection(pasted);
+            return true;
+        }
+    } else if ((removes || types) && field_.hasSelectedText() && IsLong({})) {
+        if (event.matches(QKeySequence::Cut)) {
+            field_.copy();
+        }
+        ReplaceSelection(types ? event.text() : QString());
+        return true;
+    }
     if (event.matches(QKeySequence::Undo)) {
         Undo();
         return true;
@@ -93,6 +121,24 @@ bool OneLevelUndo::HandleKey(const QKeyEvent& event) {
         return true;
     }
     return false;
+}
+
+void OneLevelUndo::ReplaceSelection(const QString& replacement) {
+    const State before = Current();
+    const int start = field_.hasSelectedText() ? field_.selectionStart() : before.cursor;
+    const int end = start + field_.selectionLength();
+    const QString& text = before.text;
+    restoring_ = true;
+    QString replaced;
+    replaced.reserve(text.size() - (end - start) + replacement.size());
+    replaced.append(QStringView(text).left(start))
+        .append(replacement)
+        .append(QStringView(text).mid(end));
+    field_.setText(replaced);
+    field_.setCursorPosition(start + static_cast<int>(replacement.size()));
+    restoring_ = false;
+    last_ = Change{before, Current()};
+    shown_ = last_->after;
 }
 
 void OneLevelUndo::Undo() {
@@ -121,6 +167,20 @@ void OneLevelUndo::OfferIn(QMenu& menu) {
     };
     point(actions[0], CanUndo());
     point(actions[1], last_ && last_->undone);
+    // Then "Cut", "Copy", "Paste", "Delete": long ones go through the whole text.
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (actions.size() >= 7 && (IsLong({}) || IsLong(pasted))) {
+        const auto reroute = [this](QAction* action, const std::function<void()>& run) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(action, &QAction::triggered, &field_, run);
+        };
+        reroute(actions[3], [this] {
+            field_.copy();
+            ReplaceSelection({});
+        });
+        reroute(actions[5], [this] { ReplaceSelection(QGuiApplication::clipboard()->text()); });
+        reroute(actions[6], [this] { ReplaceSelection({}); });
+    }
 }
 
 }  // namespace forms

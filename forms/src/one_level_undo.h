@@ -25,8 +25,13 @@ public:
     void EventStarted() { ++eventDepth_; }
     void EventEnded();
 
-    // Undo and redo keys; returns whether the key was one of them.
+    // Undo and redo keys, and keys that would replace a long text: those go
+    // through ReplaceSelection. Returns whether the key was handled here.
     bool HandleKey(const QKeyEvent& event);
+    // Replaces the selection, or inserts at the cursor, through the field's
+    // text as a whole: Qt's own editing records a history entry per character
+    // inserted or removed, and keeps the room it took for good.
+    void ReplaceSelection(const QString& replacement);
     // Undoes the last change, or the undo itself.
     void Undo();
     bool CanUndo() const { return last_.has_value(); }
@@ -51,6 +56,8 @@ private:
     void Edited();
     void Changed();
     void ForgetFieldHistory();
+    // Whether replacing the selection by `replacement` is too long for Qt's editing.
+    bool IsLong(const QString& replacement) const;
 
     QLineEdit& field_;
     State shown_;  // as the last change or the last event left the field

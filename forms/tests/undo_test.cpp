@@ -73,6 +73,12 @@ TEST_F(Undo, UndoesTheLastChangeAndThenTheUndo) {
              Press(Qt::Key_Insert, Qt::ShiftModifier);
          },
          "abc", "12,5"},
+        {"LongPaste",
+         [](QLineEdit&) {
+             QApplication::clipboard()->setText(QString(5000, '9'));
+             Press(Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         "12,5" + QString(5000, '9'), ""},
     };
     for (const ChangeCase& row : cases) {
         SCOPED_TRACE(row.Name);
@@ -88,6 +94,43 @@ TEST_F(Undo, UndoesTheLastChangeAndThenTheUndo) {
         EXPECT_EQ(Field().text(), row.Changed);
         ExpectNoFieldHistory();
     }
+}
+
+// Long selections are replaced through the whole text, not by Qt's editing,
+// which would record every character removed.
+TEST_F(Undo, ChangesOfALongSelectionAreUndoneToo) {
+    const QString longText = QString(3000, '1') + "," + QString(3000, '2');
+    const struct {
+        const char* Name;
+        std::function<void()> Make;
+        QString Changed;
+    } cases[] = {
+        {"Typed", [] { Press(Qt::Key_7); }, "7"},
+        {"Backspace", [] { Press(Qt::Key_Backspace); }, ""},
+        {"Delete", [] { Press(Qt::Key_Delete); }, ""},
+        {"Pasted",
+         [] {
+             QApplication::clipboard()->setText("0,5");
+             Press(Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         "0,5"},
+        {"Cut", [] { Press(Qt::Key_Delete, Qt::ShiftModifier); }, ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        form->Edit1->SetText(longText.toStdString());
+        form->Edit1->SetFocus();
+        Field().selectAll();
+        row.Make();
+        ASSERT_EQ(Field().text(), row.Changed);
+        ExpectNoFieldHistory();
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Field().text(), longText);
+        EXPECT_EQ(Field().selectedText(), longText);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Field().text(), row.Changed);
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), longText) << "the cut text";
 }
 
 TEST_F(Undo, KeepsOnlyTheLastOfManyChanges) {
