@@ -50,10 +50,9 @@ int main(int argc, char* argv[]) {
         }
         bar->setValue(bar->maximum());
         const double endMs = bench::TimedMs([&] { Form3->Widget()->repaint(); });
-        std::printf(
-            "result_window_%s_shown %.0f ms; scroll step slowest %.1f ms; repaint at the end %.1f "
-            "ms\n",
-            label, shownMs, slowest, endMs);
+        std::printf("result_window_%s_shown_ms %.0f\n", label, shownMs);
+        std::printf("result_window_%s_scroll_step_ms %.1f\n", label, slowest);
+        std::printf("result_window_%s_repaint_at_end_ms %.1f\n", label, endMs);
         Form3->Hide();
         QApplication::processEvents();
     }

@@ -74,17 +74,17 @@ void Soak() {
             sx += x, sy += y, sxx += x * x, sxy += x * y, ++n;
         }
     }
-    std::printf("soak_rss_first_kb %.0f kB\n", samples.front().second);
-    std::printf("soak_rss_last_kb %.0f kB\n", samples.back().second);
-    std::printf("soak_slope %.4f kB/calculation\n", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+    std::printf("soak_rss_at_100_kb %.0f\n", samples.front().second);
+    std::printf("soak_rss_at_2000_kb %.0f\n", samples.back().second);
+    std::printf("soak_slope_kb_per_calculation %.4f\n", (n * sxy - sx * sy) / (n * sxx - sx * sx));
 }
 
 void Repastes() {
     const QString text(10'000'000, QLatin1Char('7'));
-    std::printf("before_pastes_rss %ld kB\n", bench::ResidentKb());
+    std::printf("rss_before_pastes_kb %ld\n", bench::ResidentKb());
     for (int paste = 1; paste <= 4; ++paste) {
         const double ms = bench::TimedMs([&] { PasteInto(Form1->Edit1, text); });
-        std::printf("paste%d_rss %ld kB (%.0f ms)\n", paste, bench::ResidentKb(), ms);
+        std::printf("paste%d_rss_kb %ld\npaste%d_ms %.0f\n", paste, bench::ResidentKb(), paste, ms);
     }
     Form1->Edit1->SetText("");
 }
@@ -109,8 +109,9 @@ void Keystrokes(qsizetype mixedLimit) {
                 slowest = std::max(
                     slowest, bench::TimedMs([&] { bench::Key(field, key, Qt::NoModifier, text); }));
             }
-            std::printf("keystroke_%s_%lld %.1f ms (slowest of digit, Backspace, Left, comma)\n",
-                        mixed ? "mixed" : "digits", static_cast<long long>(length), slowest);
+            // The slowest of a digit, Backspace, Left and a comma.
+            std::printf("keystroke_%s_%lld_ms %.1f\n", mixed ? "mixed" : "digits",
+                        static_cast<long long>(length), slowest);
         }
     }
     Form1->Edit1->SetText("");
