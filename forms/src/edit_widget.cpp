@@ -14,6 +14,14 @@ namespace forms {
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INT_MAX);
+    undo_.SetBeforeText([this](qsizetype length) { longEditing_.Follow(length); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { longEditing_.Follow(text.size()); });
+}
+
+void EditWidget::SetText(const QString& text) {
+    longEditing_.Follow(text.size());
+    setText(text);
 }
 
 char32_t EditWidget::CharacterOf(const QKeyEvent& event) {
@@ -52,7 +60,7 @@ bool EditWidget::event(QEvent* event) {
 }
 
 void EditWidget::PassOn(QKeyEvent* event) {
-    if (undo_.HandleKey(*event)) {
+    if (undo_.HandleKey(*event) || longEditing_.HandleKey(*event)) {
         event->accept();
         return;
     }
@@ -62,6 +70,7 @@ void EditWidget::PassOn(QKeyEvent* event) {
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     undo_.OfferIn(*menu);
+    longEditing_.OfferIn(*menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -3,13 +3,15 @@
 #include <functional>
 
 #include "long_line_view.h"
+#include "long_text_editing.h"
 #include "one_level_undo.h"
 
 namespace forms {
 
 // A one-line field whose typed characters pass a hook first, the way the
 // classic key-press event sees them. Very long texts are drawn and hit by
-// the mouse through a view of the visible piece only.
+// the mouse through a view of the visible piece only, and edited without
+// being laid out whole (LongTextEditing).
 class EditWidget : public QLineEdit {
 public:
     // Returns the character to insert; 0 drops the keystroke.
@@ -19,6 +21,8 @@ public:
 
     explicit EditWidget(QWidget* parent);
     void SetKeyHook(KeyHook hook) { keyHook_ = std::move(hook); }
+    // Sets the text by code; a long one is never laid out whole.
+    void SetText(const QString& text);
     void SetWindowKey(WindowKey windowKey) { windowKey_ = std::move(windowKey); }
 
     // The classic character code of a keystroke, or 0 when it produces none.
@@ -48,6 +52,7 @@ private:
     WindowKey windowKey_;
     LongLineView longView_;
     OneLevelUndo undo_{*this};
+    LongTextEditing longEditing_{*this, undo_};
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
 };
 

@@ -105,7 +105,7 @@ bool OneLevelUndo::HandleKey(const QKeyEvent& event) {
         }
     } else if ((removes || types) && field_.hasSelectedText() && IsLong({})) {
         if (event.matches(QKeySequence::Cut)) {
-            field_.copy();
+            QGuiApplication::clipboard()->setText(field_.selectedText());
         }
         ReplaceSelection(types ? event.text() : QString());
         return true;
@@ -134,6 +134,9 @@ void OneLevelUndo::ReplaceSelection(const QString& replacement) {
     replaced.append(QStringView(text).left(start))
         .append(replacement)
         .append(QStringView(text).mid(end));
+    if (beforeText_) {
+        beforeText_(replaced.size());
+    }
     field_.setText(replaced);
     field_.setCursorPosition(start + static_cast<int>(replacement.size()));
     restoring_ = false;
@@ -146,6 +149,9 @@ void OneLevelUndo::Undo() {
         return;
     }
     restoring_ = true;
+    if (beforeText_) {
+        beforeText_(last_->before.text.size());
+    }
     field_.setText(last_->before.text);
     Restore(last_->before);
     restoring_ = false;
@@ -175,7 +181,7 @@ void OneLevelUndo::OfferIn(QMenu& menu) {
             QObject::connect(action, &QAction::triggered, &field_, run);
         };
         reroute(actions[3], [this] {
-            field_.copy();
+            QGuiApplication::clipboard()->setText(field_.selectedText());
             ReplaceSelection({});
         });
         reroute(actions[5], [this] { ReplaceSelection(QGuiApplication::clipboard()->text()); });

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMetaObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -35,6 +36,10 @@ public:
     // Undoes the last change, or the undo itself.
     void Undo();
     bool CanUndo() const { return last_.has_value(); }
+    // Told the length of each text this class is about to set.
+    void SetBeforeText(std::function<void(qsizetype length)> beforeText) {
+        beforeText_ = std::move(beforeText);
+    }
     // Points the "Undo" entry of the field's context menu here, and "Redo"
     // at the undo of an undo.
     void OfferIn(QMenu& menu);
@@ -66,6 +71,7 @@ private:
     bool edited_ = false;     // a user's change whose textChanged is still to come
     bool restoring_ = false;  // the text is being set by this class
     bool historyPending_ = false;
+    std::function<void(qsizetype)> beforeText_;
     QMetaObject::Connection editedConnection_;
     QMetaObject::Connection changedConnection_;
 };

@@ -109,6 +109,29 @@ void Keystrokes(qsizetype mixedLimit) {
                 slowest = std::max(
                     slowest, bench::TimedMs([&] { bench::Key(field, key, Qt::NoModifier, text); }));
             }
+            double slowestOther = 0;
+            QApplication::clipboard()->setText(QStringLiteral("12,5"));
+            for (int other = 0; other < 4; ++other) {
+                slowestOther =
+                    std::max(slowestOther, bench::TimedMs([&] {
+                                 switch (other) {
+                                     case 0:
+                                         QTest::mouseClick(field, Qt::LeftButton, {},
+                                                           field->rect().center());
+                                         break;
+                                     case 1:
+                                         bench::Key(field, Qt::Key_Home, Qt::ShiftModifier);
+                                         break;
+                                     case 2:
+                                         bench::Key(field, Qt::Key_Insert, Qt::ShiftModifier);
+                                         break;
+                                     default:
+                                         bench::Key(field, Qt::Key_Delete);
+                                 }
+                             }));
+            }
+            std::printf("click_select_paste_delete_%s_%lld_ms %.1f\n", mixed ? "mixed" : "digits",
+                        static_cast<long long>(length), slowestOther);
             // The slowest of a digit, Backspace, Left and a comma.
             std::printf("keystroke_%s_%lld_ms %.1f\n", mixed ? "mixed" : "digits",
                         static_cast<long long>(length), slowest);

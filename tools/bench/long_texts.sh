@@ -6,7 +6,8 @@
 #     calculations (slope per calculation, second half), after four 10 MB pastes of
 #     digits over the whole field, and the slowest of a digit, Backspace, Left and a
 #     comma at the end of fields of 10 k, 100 k, 1 M and 10 M digits and of mixed
-#     scripts up to MIXED_LIMIT characters (default 1 000 000).
+#     scripts up to MIXED_LIMIT characters (default 10 000 000), and the slowest of
+#     a click, Shift+Home, a short paste and Delete there.
 #   voltquiz (tools/bench/long_text_voltquiz.cpp): the result window with names of
 #     100 k, 1 M characters and 10 MB: until shown and painted, and the slowest of
 #     ten scroll steps.
@@ -16,7 +17,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
-mixed_limit=${MIXED_LIMIT:-1000000}
+mixed_limit=${MIXED_LIMIT:-10000000}
 export LC_ALL=C.UTF-8
 
 command -v Xvfb >/dev/null || { echo "needs Xvfb: apt-get install xvfb" >&2; exit 2; }
@@ -63,6 +64,8 @@ for kind in digits mixed; do
     for length in 10000 100000 1000000 10000000; do
         ms=$(value "keystroke_${kind}_${length}_ms")
         [ -n "$ms" ] && at_most "$ms" 50 ms "keystroke in $length $kind"
+        ms=$(value "click_select_paste_delete_${kind}_${length}_ms")
+        [ -n "$ms" ] && at_most "$ms" 50 ms "click, Shift+Home, short paste, Delete in $length $kind"
     done
 done
 echo "voltquiz, result window"
