@@ -14,13 +14,13 @@ namespace forms {
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INT_MAX);
-    undo_.SetBeforeText([this](qsizetype length) { longEditing_.Follow(length); });
+    undo_.SetBeforeText([this](qsizetype length) { longEditing_.Prepare(length); });
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { longEditing_.Follow(text.size()); });
 }
 
 void EditWidget::SetText(const QString& text) {
-    longEditing_.Follow(text.size());
+    longEditing_.Prepare(text.size());
     setText(text);
 }
 

@@ -40,6 +40,13 @@ bool LongTextEditing::Active() const {
     return field_.echoMode() == QLineEdit::NoEcho;
 }
 
+void LongTextEditing::Prepare(qsizetype length) {
+    // Back to a shown text only once the long one is gone (Follow).
+    if (length >= kMinLength) {
+        Follow(length);
+    }
+}
+
 void LongTextEditing::Follow(qsizetype length) {
     const bool longText = length >= kMinLength;
     if (longText != Active()) {

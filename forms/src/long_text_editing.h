@@ -23,7 +23,10 @@ public:
     static constexpr qsizetype kMinLength = LongLineView::kMinLength;
 
     LongTextEditing(QLineEdit& field, OneLevelUndo& undo);
-    // Follows a text of `length` characters that the field is about to get or got.
+    // Before a text of `length` characters is set: a long one must not reach
+    // Qt's layout at all.
+    void Prepare(qsizetype length);
+    // After the text changed to `length` characters.
     void Follow(qsizetype length);
     bool Active() const;
     // The keys handled here while active; returns whether the key was one.
