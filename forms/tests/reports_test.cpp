@@ -30,8 +30,8 @@ TEST(ReportText, AFullStopIsAddedOnlyAfterACharacterSortingAfterIt) {
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {
-        std::vector<SeenBox> boxes =
-            AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); });
+        const std::runtime_error failure(message);  // a lambda cannot capture a binding
+        std::vector<SeenBox> boxes = AnswerBoxes([&] { app.app.ShowException(failure); });
         ASSERT_EQ(boxes.size(), 1u) << message;
         EXPECT_EQ(boxes[0].Text, shown) << message;
     }

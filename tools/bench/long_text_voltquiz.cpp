@@ -33,9 +33,10 @@ int main(int argc, char* argv[]) {
     } names[] = {{"100k", std::string(100'000, 'W')},
                  {"1M", std::string(1'000'000, 'W')},
                  {"10MB", LatinAndCyrillic(10'000'000)}};
-    for (const auto& [label, text] : names) {
+    for (const auto& name : names) {
+        const char* const label = name.name;
         const double shownMs = bench::TimedMs([&] {
-            Form3->Label4->SetCaption(text + ", ");
+            Form3->Label4->SetCaption(name.text + ", ");
             Form3->Show();
             Form3->Widget()->repaint();
         });
