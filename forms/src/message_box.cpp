@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace forms {
@@ -16,16 +17,37 @@ namespace {
 // goes into a read-only scrolling field.
 constexpr qsizetype kLongText = 4000;
 
+constexpr QChar kLeftToRightMark(0x200E);
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+
+bool IsIsolateInitiator(QChar character) {
+    return character.unicode() >= 0x2066 && character.unicode() <= 0x2068;
+}
+
 // Qt lays out one paragraph at once, which takes minutes for a million
-// characters; short lines are laid out only when they come into view.
+// characters; short lines are laid out only when they come into view. Each
+// line is a paragraph of its own, so isolates that span lines are closed at
+// the end of each line and opened again on the next.
 QString InShortLines(const QString& text, qsizetype lineLength) {
     QString lines;
     lines.reserve(text.size() + text.size() / lineLength + 1);
+    qsizetype depth = 0;
     for (qsizetype i = 0; i < text.size(); i += lineLength) {
         if (i != 0) {
             lines += QLatin1Char('\n');
         }
-        lines += QStringView(text).mid(i, lineLength);
+        lines += QString(depth, kFirstStrongIsolate);
+        const QStringView line = QStringView(text).mid(i, lineLength);
+        for (const QChar character : line) {
+            if (IsIsolateInitiator(character)) {
+                ++depth;
+            } else if (character == kPopDirectionalIsolate && depth > 0) {
+                --depth;
+            }
+        }
+        lines += line;
+        lines += QString(depth, kPopDirectionalIsolate);
     }
     return lines;
 }
@@ -51,7 +73,10 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         row->addWidget(iconLabel);
     }
     if (text.size() <= kLongText) {
-        auto* label = new QLabel(text);
+        // A leading mark makes the paragraph left to right whatever the text
+        // begins with: the report's fixed words are English.
+        auto* label = new QLabel(kLeftToRightMark + text);
+        label->setObjectName(QStringLiteral("forms_message_text"));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setMaximumWidth(maxTextWidth);
@@ -66,6 +91,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         field->setFixedSize(maxTextWidth, screen.height() / 3);
         const int widest = std::max(1, field->fontMetrics().horizontalAdvance(QLatin1Char('W')));
+        QTextOption option = field->document()->defaultTextOption();
+        option.setTextDirection(Qt::LeftToRight);
+        field->document()->setDefaultTextOption(option);
         field->setPlainText(InShortLines(text, std::max(10, maxTextWidth / widest)));
         row->addWidget(field);
     }
@@ -84,6 +112,15 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     layout->addLayout(row);
     layout->addLayout(buttons);
     ok->setFocus();
+}
+
+bool MessageBox::ReadsLeftToRight() const {
+    if (const auto* label = findChild<const QLabel*>(QStringLiteral("forms_message_text"))) {
+        return !label->text().isRightToLeft();
+    }
+    const auto* field = findChild<const QPlainTextEdit*>();
+    return field != nullptr &&
+           field->document()->defaultTextOption().textDirection() == Qt::LeftToRight;
 }
 
 void MessageBox::showEvent(QShowEvent* event) {

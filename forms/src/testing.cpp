@@ -45,7 +45,8 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
             SeenBox record{box->windowTitle().toStdString(),
                            box->Text().toStdString(),
                            box->HasStopIcon(),
-                           {}};
+                           {},
+                           box->ReadsLeftToRight()};
             for (QPushButton* button : box->findChildren<QPushButton*>()) {
                 record.Buttons.push_back(button->text().toStdString());
             }

@@ -20,6 +20,7 @@ struct SeenBox {
     std::string Text;
     bool StopIcon = false;
     std::vector<std::string> Buttons;
+    bool LeftToRight = false;  // the text's paragraph direction
 };
 
 // Runs the action; every modal box that opens meanwhile is read and closed by
