@@ -24,6 +24,7 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
 }
 
 void EditWidget::SetText(const QString& text) {
+    undo_.Forget();
     longEditing_.Prepare(text.size());
     setText(text);
 }

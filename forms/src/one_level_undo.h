@@ -38,6 +38,8 @@ public:
     // Undoes the last change, or the undo itself.
     void Undo();
     bool CanUndo() const { return last_.has_value(); }
+    // A text set by the program is no change to undo, even the one shown.
+    void Forget() { last_.reset(); }
     // Redo repeats only an undone change.
     void Redo();
     bool CanRedo() const { return last_ && last_->undone; }

@@ -159,11 +159,15 @@ TEST_F(Undo, RedoKeyRepeatsOnlyAnUndoneChange) {
 }
 
 TEST_F(Undo, ATextSetByTheProgramIsNoChangeToUndo) {
-    Start();
-    Press(Qt::Key_7);
-    form->Edit1->SetText("3");
-    Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Field().text(), "3");
+    // The same text as shown changes nothing the field sees, yet is set.
+    for (const char* text : {"3", "12,57"}) {
+        SCOPED_TRACE(text);
+        Start();
+        Press(Qt::Key_7);
+        form->Edit1->SetText(text);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Field().text(), text);
+    }
 }
 
 TEST_F(Undo, TheContextMenuUndoesTheLastChangeAndItsUndo) {
