@@ -1,7 +1,7 @@
 // A run of keystrokes typed into an empty field, each passed through NumericKeyFilter
 // and then handled as a one-line field does: the field only ever holds digits and at
-// most one comma, a comma gets in while the field has none, and Enter is flagged for
-// code 13 alone.
+// most one comma, a comma gets in while the field has none, the field is read for a
+// comma or point only, and Enter is flagged for code 13 alone.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,50 +47,53 @@ void AppendUtf8(std::string& text, char32_t key) {
     }
 }
 
-void RemoveLastCharacter(std::string& text) {
+// Removes the last character and returns its first byte.
+char RemoveLastCharacter(std::string& text) {
     while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
         text.pop_back();
     }
-    if (!text.empty()) {
-        text.pop_back();
+    if (text.empty()) {
+        return 0;
     }
-}
-
-bool HoldsOnlyDigitsAndOneComma(std::string_view text) {
-    int commas = 0;
-    for (const char c : text) {
-        if (c == ',') {
-            ++commas;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return commas <= 1;
+    const char removed = text.back();
+    text.pop_back();
+    return removed;
 }
 
 }  // namespace
 
+// Every step costs the same however long the field has grown, so long runs of keys
+// fit the time-out: the field's comma is counted, not searched for.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::string field;
     field.clear();
+    int commas = 0;
     const std::uint8_t* const end = data + size;
     while (data != end) {
         const char32_t key = NextKey(data, end);
-        const bool fieldHasComma = field.find(',') != std::string::npos;
-        const KeyFilterResult result = NumericKeyFilter(key, field);
+        const bool commaOrPoint = key == U',' || key == U'.';
+        int asked = 0;
+        const KeyFilterResult result = NumericKeyFilter(key, [&] {
+            ++asked;
+            return commas > 0;
+        });
+        FuzzExpect(asked == (commaOrPoint ? 1 : 0),
+                   "the field is read for a key other than a comma or point", field);
         FuzzExpect(result.IsEnter == (key == kEnter), "Enter is flagged for another code", field);
         FuzzExpect(result.Key == 0 || result.Key == key || (key == U'.' && result.Key == U','),
                    "the filter passes on a character other than the typed one", field);
-        if ((key == U',' || key == U'.') && !fieldHasComma) {
+        if (commaOrPoint && commas == 0) {
             FuzzExpect(result.Key == U',', "a comma is refused in a field without one", field);
         }
         if (result.Key == kBackspace) {
-            RemoveLastCharacter(field);
+            commas -= RemoveLastCharacter(field) == ',' ? 1 : 0;
         } else if (result.Key != 0 && result.Key != kEnter) {
+            FuzzExpect(result.Key == U',' || (result.Key >= U'0' && result.Key <= U'9'),
+                       "the field receives more than digits and commas", field);
+            commas += result.Key == U',' ? 1 : 0;
             AppendUtf8(field, result.Key);
         }
-        FuzzExpect(HoldsOnlyDigitsAndOneComma(field),
-                   "the field holds more than digits and one comma", field);
+        FuzzExpect(commas <= 1, "the field holds more than one comma", field);
     }
     return 0;
 }

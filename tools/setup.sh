@@ -48,7 +48,11 @@ fuzz() {
         [ -x "$target" ] || continue
         name=$(basename "$target")
         mkdir -p "$root/build/fuzz/corpus/$name"
-        "$target" -max_total_time=30 -timeout=5 -rss_limit_mb=4096 -max_len=4096 \
+        # The key rule is linear in its keys, so it also gets runs of up to a million
+        # keys, and long ones from the start.
+        local lengths=(-max_len=4096)
+        [ "$name" = fuzz_keyfilter ] && lengths=(-max_len=1048576 -len_control=0)
+        "$target" -max_total_time=30 -timeout=5 -rss_limit_mb=4096 "${lengths[@]}" \
             "$root/build/fuzz/corpus/$name" >"$root/build/fuzz/$name.log" 2>&1 &
         pids+=("$!:$name")
     done
@@ -76,7 +80,7 @@ case "${1:-}" in
         build release
         run_tests release
         build asan -DOHMKIT_SANITIZE=ON -DOHMKIT_BENCHMARKS=OFF
-        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
+        UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
         fuzz
         ;;
     *)

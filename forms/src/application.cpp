@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "platform_start.h"
 #include "qt_text.h"
+#include "report_text.h"
 
 TApplication* Application = nullptr;
 
@@ -131,11 +132,9 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const std::exception& failure) {
-    std::string message = failure.what();
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    forms::MessageBox::Run(forms::ToQString(title_), forms::ToQString(message),
+    const FailureMessage message = options_.ReadFailure != nullptr ? options_.ReadFailure(failure)
+                                                                   : FailureMessage{failure.what()};
+    forms::MessageBox::Run(forms::ToQString(title_), forms::ReportText(message),
                            forms::MessageBox::Icon::Stop);
 }
 

@@ -18,7 +18,7 @@ forms::EditWidget* EditOf(const TControl& control) {
 TEdit::TEdit(TForm* owner, const ControlDesign& design, QWidget* parent)
     : TControl(owner, design, new forms::EditWidget(parent)) {
     forms::EditWidget* edit = EditOf(*this);
-    edit->setText(forms::ToQString(design.Text));
+    edit->SetText(forms::ToQString(design.Text));
     edit->SetWindowKey([owner](const QKeyEvent& event) {
         return event.key() == Qt::Key_Escape && owner->CancelButton() != nullptr &&
                (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -53,5 +53,5 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-    EditOf(*this)->setText(forms::ToQString(text));
+    EditOf(*this)->SetText(forms::ToQString(text));
 }

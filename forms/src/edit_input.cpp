@@ -113,6 +113,10 @@ void EditWidget::HandleKey(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (undo_.HandleKey(*event) || longEditing_.HandleKey(*event)) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -135,7 +139,7 @@ bool EditWidget::HandleDocumentKey(const QKeyEvent& event) {
 void EditWidget::PasteAsOneLine(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!pasted.isEmpty() || hasSelectedText()) {
-        insert(AsOneLine(pasted));
+        undo_.Insert(AsOneLine(pasted));
     }
 }
 

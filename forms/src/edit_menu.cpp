@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "edit_widget.h"
+#include "one_level_undo.h"
 
 namespace forms {
 namespace {
@@ -54,7 +55,7 @@ void AddCommand(QMenu& menu, const QString& text, bool enabled, std::function<vo
 
 }  // namespace
 
-QMenu* CreateEditMenu(EditWidget& field, bool hasKeyRule) {
+QMenu* CreateEditMenu(EditWidget& field, OneLevelUndo& undo, bool hasKeyRule) {
     auto* menu = new QMenu(&field);
     // The standard menu's own words, so the translation that the platform
     // loaded names them.
@@ -62,17 +63,21 @@ QMenu* CreateEditMenu(EditWidget& field, bool hasKeyRule) {
         return QLineEdit::tr(words) + ShortcutText(command, hasKeyRule);
     };
     const bool selected = field.hasSelectedText();
-    AddCommand(*menu, text("&Undo", QKeySequence::Undo), field.isUndoAvailable(),
-               [&field] { field.undo(); });
-    AddCommand(*menu, text("&Redo", QKeySequence::Redo), field.isRedoAvailable(),
-               [&field] { field.redo(); });
+    // Copied from the text itself: a long text's field shows none, so Qt's
+    // copy() would copy nothing.
+    const auto copy = [&field] { QGuiApplication::clipboard()->setText(field.selectedText()); };
+    AddCommand(*menu, text("&Undo", QKeySequence::Undo), undo.CanUndo(), [&undo] { undo.Undo(); });
+    AddCommand(*menu, text("&Redo", QKeySequence::Redo), undo.CanRedo(), [&undo] { undo.Redo(); });
     menu->addSeparator();
-    AddCommand(*menu, text("Cu&t", QKeySequence::Cut), selected, [&field] { field.cut(); });
-    AddCommand(*menu, text("&Copy", QKeySequence::Copy), selected, [&field] { field.copy(); });
+    AddCommand(*menu, text("Cu&t", QKeySequence::Cut), selected, [copy, &undo] {
+        copy();
+        undo.Insert({});
+    });
+    AddCommand(*menu, text("&Copy", QKeySequence::Copy), selected, copy);
     AddCommand(*menu, text("&Paste", QKeySequence::Paste),
                !QGuiApplication::clipboard()->text().isEmpty(),
                [&field] { field.PasteAsOneLine(QClipboard::Clipboard); });
-    AddCommand(*menu, QLineEdit::tr("Delete"), selected, [&field] { field.del(); });
+    AddCommand(*menu, QLineEdit::tr("Delete"), selected, [&undo] { undo.Insert({}); });
     menu->addSeparator();
     AddCommand(*menu, text("Select All", QKeySequence::SelectAll),
                !field.text().isEmpty() && field.selectedText() != field.text(),

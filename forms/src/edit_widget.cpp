@@ -1,6 +1,7 @@
 #include "edit_widget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +18,22 @@ namespace forms {
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INT_MAX);
     ShowSelection(false);
+    undo_.SetBeforeText([this](qsizetype length) { longEditing_.Prepare(length); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { longEditing_.Follow(text.size()); });
+}
+
+void EditWidget::SetText(const QString& text) {
+    undo_.Forget();
+    longEditing_.Prepare(text.size());
+    setText(text);
+}
+
+bool EditWidget::event(QEvent* event) {
+    undo_.EventStarted();
+    const bool handled = QLineEdit::event(event);
+    undo_.EventEnded();
+    return handled;
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
@@ -63,7 +80,7 @@ void EditWidget::changeEvent(QEvent* event) {
 }
 
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = CreateEditMenu(*this, hasKeyRule_ && hasKeyRule_());
+    QMenu* menu = CreateEditMenu(*this, undo_, hasKeyRule_ && hasKeyRule_());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();

@@ -4,13 +4,16 @@
 #include <functional>
 
 #include "long_line_view.h"
+#include "long_text_editing.h"
+#include "one_level_undo.h"
 
 namespace forms {
 
 // A one-line field whose typed characters pass a hook first, the way the
 // classic key-press event sees them, by whatever keyboard path they come.
 // Very long texts are drawn and hit by the mouse through a view of the
-// visible piece only.
+// visible piece only, and edited without being laid out whole
+// (LongTextEditing).
 class EditWidget : public QLineEdit {
 public:
     // Returns the character to insert; 0 drops the keystroke.
@@ -20,6 +23,8 @@ public:
 
     explicit EditWidget(QWidget* parent);
     void SetKeyHook(KeyHook hook) { keyHook_ = std::move(hook); }
+    // Sets the text by code; a long one is never laid out whole.
+    void SetText(const QString& text);
     void SetWindowKey(WindowKey windowKey) { windowKey_ = std::move(windowKey); }
     // Whether a key rule judges the characters now (the menu names its shortcuts by it).
     void SetHasKeyRule(std::function<bool()> hasKeyRule) { hasKeyRule_ = std::move(hasKeyRule); }
@@ -28,6 +33,7 @@ public:
     void PasteAsOneLine(QClipboard::Mode mode);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -47,7 +53,9 @@ private:
     void TypeCharacter(char32_t typed);
     // The field's standard handling of a character that passed the hook.
     void HandleCharacter(char32_t passed);
-    // The field's standard handling of a keystroke; pastes keep to one line.
+    // The field's standard handling of a keystroke, every hand-off to Qt's
+    // going through here: pastes keep to one line, undo and redo go to the
+    // one level kept, long texts are edited by the layer.
     void HandleKey(QKeyEvent* event);
     bool HandleDocumentKey(const QKeyEvent& event);
     void ShowSelection(bool shown);
@@ -63,6 +71,8 @@ private:
     std::function<bool()> hasKeyRule_;
     bool selectionShown_ = true;
     LongLineView longView_;
+    OneLevelUndo undo_{*this};
+    LongTextEditing longEditing_{*this, undo_};
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
 };
 

@@ -1,7 +1,9 @@
 #include "label_widget.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace forms {
@@ -44,7 +46,11 @@ void LabelWidget::Fit() {
                                                   Qt::AlignLeft | Qt::TextWordWrap, text());
         resize(width(), std::max(bounds.height(), metrics.height()));
     } else {
-        const int advance = metrics.horizontalAdvance(text());
+        QFont plain = font();  // the underline is drawn apart, see paintEvent
+        plain.setUnderline(false);
+        longCaption_.Set(text(), plain);
+        const int advance =
+            longCaption_.InUse() ? qCeil(longCaption_.Width()) : metrics.horizontalAdvance(text());
         resize(std::clamp(advance, 1, kMaxWidth), metrics.height());
     }
     if (onResized_) {
@@ -52,7 +58,7 @@ void LabelWidget::Fit() {
     }
 }
 
-void LabelWidget::paintEvent(QPaintEvent* /*event*/) {
+void LabelWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (autoFillBackground()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -68,12 +74,19 @@ void LabelWidget::paintEvent(QPaintEvent* /*event*/) {
     plain.setUnderline(false);
     painter.setFont(plain);
     const QFontMetrics metrics(plain);
-    painter.drawText(0, metrics.ascent(), text());
+    int advance = 0;
+    if (longCaption_.InUse()) {
+        longCaption_.Draw(painter, metrics.ascent(), event->rect().left(),
+                          event->rect().right() + 1);
+        advance = qCeil(longCaption_.Width());
+    } else {
+        painter.drawText(0, metrics.ascent(), text());
+        advance = metrics.horizontalAdvance(text());
+    }
     if (font().underline()) {
         const int thickness = std::max(1, metrics.lineWidth());
         const int y = metrics.ascent() + std::max(1, metrics.underlinePos());
-        painter.fillRect(0, y, metrics.horizontalAdvance(text()), thickness,
-                         palette().color(QPalette::WindowText));
+        painter.fillRect(0, y, advance, thickness, palette().color(QPalette::WindowText));
     }
 }
 

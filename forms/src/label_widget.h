@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "forms/types.h"
+#include "piecewise_caption.h"
 
 namespace forms {
 
@@ -27,6 +28,7 @@ private:
     bool wordWrap_;
     bool fitPending_ = false;
     std::function<void()> onResized_;
+    PiecewiseCaption longCaption_;  // a one-line caption too long to draw whole
 };
 
 }  // namespace forms

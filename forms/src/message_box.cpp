@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "frame_estimate.h"
@@ -23,6 +24,10 @@ constexpr qsizetype kLongText = 4000;
 // Up to this length Qt's own text field lays the text out quickly enough (and
 // offers selection and reading aloud); past it a lighter view takes over.
 constexpr qsizetype kPlainFieldText = 20'000;
+
+// A leading mark makes a label's paragraph left to right whatever the text
+// begins with: the report's fixed words are English.
+constexpr QChar kLeftToRightMark(0x200E);
 
 // Room beside the caption for the window menu and the buttons that window
 // managers put in a title bar whatever the window asks (up to three).
@@ -73,7 +78,8 @@ QWidget* TextWidget(const QString& text, int width, int height) {
         const QString wrappable = BreakableLongWords(text, metrics, width);
         if (metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, wrappable)
                 .height() <= height) {
-            label->setText(wrappable);
+            label->setObjectName(QStringLiteral("forms_message_text"));
+            label->setText(kLeftToRightMark + wrappable);
             label->setMaximumWidth(width);
             // A short text keeps its natural one-line width.
             label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, width));
@@ -87,6 +93,9 @@ QWidget* TextWidget(const QString& text, int width, int height) {
         field->setFrameShape(QFrame::NoFrame);
         field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         field->setFixedSize(width, height);
+        QTextOption option = field->document()->defaultTextOption();
+        option.setTextDirection(Qt::LeftToRight);
+        field->document()->setDefaultTextOption(option);
         field->setPlainText(text);
         return field;
     }
@@ -141,6 +150,22 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     const int captionRoom = QFontMetrics(captionFont).horizontalAdvance(title) + kTitleButtonsRoom;
     layout->addSpacerItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     ok->setFocus();
+}
+
+bool MessageBox::ReadsLeftToRight() const {
+    if (const auto* label = findChild<const QLabel*>(QStringLiteral("forms_message_text"))) {
+        return !label->text().isRightToLeft();
+    }
+    if (const auto* field = findChild<const QPlainTextEdit*>()) {
+        return field->document()->defaultTextOption().textDirection() == Qt::LeftToRight;
+    }
+    // The view has no meta-object of its own: find it by its C++ type.
+    for (const QAbstractScrollArea* area : findChildren<const QAbstractScrollArea*>()) {
+        if (const auto* view = dynamic_cast<const WrappedTextView*>(area)) {
+            return view->LayoutDirectionOfRows() == Qt::LeftToRight;
+        }
+    }
+    return false;
 }
 
 void MessageBox::showEvent(QShowEvent* event) {

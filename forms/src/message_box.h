@@ -14,6 +14,8 @@ public:
     MessageBox(const QString& title, const QString& text, Icon icon);
     const QString& Text() const { return text_; }
     bool HasStopIcon() const { return icon_ == Icon::Stop; }
+    // Whether the text is laid out as a left-to-right paragraph.
+    bool ReadsLeftToRight() const;
 
     // Shows it modally, then gives the activation back to the window that had it.
     static void Run(const QString& title, const QString& text, Icon icon);

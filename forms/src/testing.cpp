@@ -117,6 +117,7 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
             record.Title = box->windowTitle().toStdString();
             record.Text = box->Text().toStdString();
             record.StopIcon = box->HasStopIcon();
+            record.LeftToRight = box->ReadsLeftToRight();
             for (QPushButton* button : box->findChildren<QPushButton*>()) {
                 record.Buttons.push_back(button->text().toStdString());
             }

@@ -14,9 +14,12 @@ namespace {
 // Characters laid out at once: many lines' worth, few enough to be quick.
 constexpr qsizetype kPiece = 2048;
 
-QTextOption Wrapping() {
+// Rows read left to right whatever they begin with: a report's fixed words
+// are English, and right-to-left text inside them is isolated.
+QTextOption RowOption() {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight);
     return option;
 }
 
@@ -68,7 +71,7 @@ void WrappedTextView::AddRowsOf(qsizetype start, qsizetype end, int width) {
     while (start < end) {
         const qsizetype pieceEnd = std::min(end, start + kPiece);
         QTextLayout layout(text_.mid(start, pieceEnd - start), font());
-        layout.setTextOption(Wrapping());
+        layout.setTextOption(RowOption());
         std::vector<qsizetype> starts;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -105,6 +108,7 @@ void WrappedTextView::paintEvent(QPaintEvent* /*event*/) {
     const qsizetype last = std::min(RowCount(), first + viewport()->height() / rowHeight + 2);
     for (qsizetype row = first; row < last; ++row) {
         QTextLayout layout(RowText(row).toString(), font());
+        layout.setTextOption(RowOption());
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(1 << 24);

@@ -16,6 +16,7 @@ public:
     qsizetype RowCount() const { return static_cast<qsizetype>(rowStarts_.size()); }
     // The characters shown in one row, without the line break that ends it.
     QStringView RowText(qsizetype row) const;
+    Qt::LayoutDirection LayoutDirectionOfRows() const { return Qt::LeftToRight; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -139,13 +139,15 @@ TEST_F(EditField, TheSelectionIsDrawnOnlyWithTheFocusAndComesBackUnchanged) {
     EXPECT_GT(HighlightedPixels(Field(form)), 0);
 }
 
-// Every way of pasting holds the text as the one-line field draws it.
+// Every way of pasting holds the text as the one-line field draws it; so
+// does a long paste, which goes past Qt's editing.
 TEST_F(EditField, PastedTextKeepsToOneLine) {
     struct PasteCase {
         const char* Name;
         std::function<void()> Paste;
     };
-    const QString pasted = QString::fromUtf8("Петя\nИванов\t\r\n");
+    const QString line = QString::fromUtf8("Петя\nИванов\t\r\n");
+    QString pasted;
     const std::vector<PasteCase> cases{
         {"Shift+Insert", [] { Press(Qt::Key_Insert, Qt::ShiftModifier); }},
         {"Ctrl+V", [] { Press(Qt::Key_V, Qt::ControlModifier); }},
@@ -170,13 +172,51 @@ TEST_F(EditField, PastedTextKeepsToOneLine) {
          }},
     };
     form->Edit1->OnKeyPress = nullptr;
-    for (const PasteCase& pasteCase : cases) {
-        SCOPED_TRACE(pasteCase.Name);
-        QApplication::clipboard()->setText(pasted);
-        form->Edit1->SetText("");
+    for (const int copies : {1, 400}) {
+        pasted = line.repeated(copies);
+        for (const PasteCase& pasteCase : cases) {
+            SCOPED_TRACE(std::string(pasteCase.Name) + " x" + std::to_string(copies));
+            QApplication::clipboard()->setText(pasted);
+            form->Edit1->SetText("");
+            form->Edit1->SetFocus();
+            pasteCase.Paste();
+            forms::testing::Settle();
+            EXPECT_EQ(form->Edit1->Text(),
+                      QString::fromUtf8("Петя Иванов   ").repeated(copies).toStdString());
+        }
+    }
+}
+
+// The field shows a long text to nothing of Qt's, whose own copy would then
+// copy nothing: the menu's commands take the text itself, and are undone.
+TEST_F(EditField, TheMenuCutsCopiesAndDeletesALongText) {
+    const std::string text = std::string(3000, '1') + "," + std::string(3000, '2');
+    const struct {
+        const char* Name;
+        int Command;  // its place in the menu, the lines counted
+        std::string Left;
+        QString Copied;
+    } cases[] = {
+        {"Cut", 3, "", QString::fromStdString(text)},
+        {"Copy", 4, text, QString::fromStdString(text)},
+        {"Delete", 6, "", ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        QApplication::clipboard()->clear();
+        form->Edit1->SetText(text);
         form->Edit1->SetFocus();
-        pasteCase.Paste();
+        Field(form)->selectAll();
+        Press(Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->actions().at(row.Command)->trigger();
+        menu->close();
         forms::testing::Settle();
-        EXPECT_EQ(form->Edit1->Text(), "Петя Иванов   ");
+        EXPECT_EQ(form->Edit1->Text(), row.Left);
+        EXPECT_EQ(QApplication::clipboard()->text(), row.Copied);
+        EXPECT_FALSE(Field(form)->isUndoAvailable()) << "Qt kept a history of its own";
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(form->Edit1->Text(), text);
     }
 }

@@ -2,6 +2,8 @@
 // the pupil it must look and answer the mouse as a field with a short text does.
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -166,4 +168,104 @@ TEST_F(LongText, TheFieldScrollsToTheCursorAndBack) {
     EXPECT_GT(positionAt(4), kept - 40);
 }
 
+// What the keys do in a long text, which the field then no longer lays out,
+// is what they do in the same piece of text when it is short.
+TEST_F(LongText, KeysMoveDeleteAndCopyAsInAShortText) {
+    const QString piece = QString::fromUtf8("ab e\u0301\u0308 \U0001F600x Закон Ома, 12 ");
+    const struct {
+        const char* Name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Keys;
+    } cases[] = {
+        {"RightOverMarksAndEmoji",
+         {{Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Right, {}}}},
+        {"LeftBack",
+         {{Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Left, {}},
+          {Qt::Key_Left, {}}}},
+        {"SelectAndCollapse",
+         {{Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Left, {}}}},
+        {"SelectAndCopy",
+         {{Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Insert, Qt::ControlModifier}}},
+        {"Words",
+         {{Qt::Key_Right, Qt::ControlModifier},
+          {Qt::Key_Right, Qt::ControlModifier},
+          {Qt::Key_Right, Qt::ControlModifier},
+          {Qt::Key_Left, Qt::ControlModifier}}},
+        {"SelectWords",
+         {{Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier},
+          {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}}},
+        {"DeleteForward",
+         {{Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Delete, {}},
+          {Qt::Key_Delete, {}},
+          {Qt::Key_Delete, {}}}},
+    };
+    const QString padding = MixedScriptText();  // makes the text long
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        std::vector<FieldState> states;
+        std::vector<QString> texts;
+        std::vector<QString> copies;
+        for (const QString& text : {piece, piece + padding}) {
+            QApplication::clipboard()->clear();
+            form->Edit1->SetFocus();
+            edit->setText(text);
+            edit->setCursorPosition(0);
+            for (const auto& [key, modifiers] : row.Keys) {
+                QTest::keyClick(edit, key, modifiers);
+            }
+            states.push_back(StateOf(*edit));
+            texts.push_back(edit->text().left(edit->text().size() - (text.size() - piece.size())));
+            copies.push_back(QApplication::clipboard()->text());
+        }
+        EXPECT_EQ(states[1], states[0]);
+        EXPECT_EQ(texts[1], texts[0]);
+        EXPECT_EQ(copies[1], copies[0]);
+    }
+}
+
 }  // namespace
+
+// A label with a very long caption, measured by characters and drawn piece by
+// piece, looks as a label with the same text's beginning, and is as wide as
+// the whole text.
+TEST_F(LongText, ALongCaptionLooksAndMeasuresAsTheWholeText) {
+    QWidget* label = form->Caption->Widget();
+    const QString text = MixedScriptText();
+    form->Caption->SetCaption(text.left(60).toStdString());
+    forms::testing::Settle();
+    const QRect beginning(0, 0, std::min(label->width(), 200), label->height());
+    const QImage shortPicture = label->grab(beginning).toImage();
+
+    form->Caption->SetCaption(text.toStdString());
+    forms::testing::Settle();
+    EXPECT_EQ(label->grab(beginning).toImage(), shortPicture);
+    QFont plain = label->font();
+    plain.setUnderline(false);
+    // Within kerning, which the measure by characters leaves out.
+    const qreal whole = QFontMetricsF(plain).horizontalAdvance(text);
+    EXPECT_NEAR(label->width(), whole, whole * 0.005);
+    // Its end is drawn too.
+    const QImage end = label->grab(QRect(label->width() - 200, 0, 200, label->height())).toImage();
+    bool inked = false;
+    for (int y = 0; y < end.height() && !inked; ++y) {
+        for (int x = 0; x < end.width() && !inked; ++x) {
+            inked = end.pixel(x, y) != end.pixel(0, 0);
+        }
+    }
+    EXPECT_TRUE(inked) << "nothing drawn at the end";
+}

@@ -35,8 +35,8 @@ TEST(ReportText, AFullStopIsAddedOnlyAfterACharacterSortingAfterIt) {
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {
-        std::vector<SeenBox> boxes =
-            AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); });
+        const std::runtime_error failure(message);  // a lambda cannot capture a binding
+        std::vector<SeenBox> boxes = AnswerBoxes([&] { app.app.ShowException(failure); });
         ASSERT_EQ(boxes.size(), 1u) << message;
         EXPECT_EQ(boxes[0].Text, shown) << message;
     }
@@ -107,5 +107,68 @@ TEST_F(Reports, ALongReportKeepsItsTextAndWrapsItSoftly) {
             AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); }, 60'000);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(boxes[0].TextWhole) << message.substr(0, 20);
+    }
+}
+
+namespace {
+// A failure whose whole message, NUL bytes included, quotes the text between
+// its first and last apostrophe.
+class QuotingFailure : public std::exception {
+public:
+    explicit QuotingFailure(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+FailureMessage ReadQuotingFailure(const std::exception& failure) {
+    const std::string& message = dynamic_cast<const QuotingFailure&>(failure).Message();
+    const std::size_t first = message.find('\'');
+    const std::size_t last = message.rfind('\'');
+    if (first == last) {
+        return {message};
+    }
+    return {message, first + 1, last - first - 1};
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+}  // namespace
+
+// Whatever the quoted text holds, the report keeps the whole message, and its
+// fixed words read left to right in their own order.
+TEST(ReportText, ShowsTheWholeMessageWithItsQuoteIsolatedLeftToRight) {
+    TestApplication app({.ReadFailure = ReadQuotingFailure});
+    const std::string hebrew = "\u05D0\u05D1\u05D2";
+    const std::string longHebrew = Repeated(hebrew, 2000);  // past what a label shows
+    const struct {
+        const char* Name;
+        std::string Message;
+        std::string Shown;
+    } cases[] = {
+        {"RightToLeftQuote", "'" + hebrew + "' is bad", "'\u2068" + hebrew + "\u2069' is bad."},
+        {"OverrideInQuote", "'\u202E12' is bad", "'\u2068\u202E12\u2069' is bad."},
+        {"NulInQuote",
+         std::string("'1\0"
+                     "2' is bad",
+                     12),
+         "'\u20681\u24002\u2069' is bad."},
+        {"NoQuoteBeginningRightToLeft", hebrew + " is bad", hebrew + " is bad."},
+        {"LongRightToLeftQuote", "'" + longHebrew + "' is bad",
+         "'\u2068" + longHebrew + "\u2069' is bad."},
+    };
+    for (const auto& row : cases) {
+        std::vector<SeenBox> boxes =
+            AnswerBoxes([&] { app.app.ShowException(QuotingFailure(row.Message)); });
+        ASSERT_EQ(boxes.size(), 1u) << row.Name;
+        EXPECT_EQ(boxes[0].Text, row.Shown) << row.Name;
+        EXPECT_TRUE(boxes[0].LeftToRight) << row.Name;
     }
 }

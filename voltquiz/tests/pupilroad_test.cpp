@@ -22,16 +22,12 @@ using Names = std::vector<std::string>;
 
 TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
     VoltquizRun run;
-    const Names expected{"Процент выполнения: ",
-                         "100%",
-                         "Ваша оценка:",
-                         "Маша, ",
-                         "5",
-                         "твои знания закона Ома превосходные!"};
+    const Names expected{"Процент выполнения: ", "100%", "Ваша оценка:",
+                         "\u2068Маша\u2069, ",   "5",    "твои знания закона Ома превосходные!"};
     EXPECT_TRUE(run.Run([&] {
         BeginTest("Маша");
         ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
-        EXPECT_EQ(Form3->Label4->Caption(), "Маша, ");
+        EXPECT_EQ(Form3->Label4->Caption(), "\u2068Маша\u2069, ");
         const auto groups = GroupsInPageOrder();
         const auto buttons = PageButtons();
         const auto& bank = QuestionBank();
@@ -61,8 +57,8 @@ TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
 // A name of one blank is a name; then Enter alone walks every page with nothing chosen.
 TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
     VoltquizRun run;
-    const Names expected{"Процент выполнения: ", "0%", "Ваша оценка:", " , ", "2",
-                         "иди учи закон Ома!"};
+    const Names expected{
+        "Процент выполнения: ", "0%", "Ваша оценка:", "\u2068 \u2069, ", "2", "иди учи закон Ома!"};
     EXPECT_TRUE(run.Run([&] {
         BeginTest(" ");
         ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
@@ -131,7 +127,7 @@ TEST(PupilRoad, APastedNameReadsTheSameInTheFieldAndTheResult) {
         Press(Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(Form4->Edit1->Text(), "Петя Иванов ");
         Click(Form4->Button1->Widget());
-        EXPECT_EQ(Form3->Label4->Caption(), "Петя Иванов , ");
+        EXPECT_EQ(Form3->Label4->Caption(), "\u2068Петя Иванов \u2069, ");
         PressCloseBox(PagesDlg);
     }));
 }

@@ -104,8 +104,9 @@ TEST(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
         BeginTest("Вера");
         ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
+        // The name keeps its isolate, which speech passes over in silence.
         EXPECT_EQ(Said(Form3->Widget(), QAccessible::Description),
-                  "Процент выполнения: 0% Ваша оценка: 2 Вера, иди учи закон Ома!");
+                  "Процент выполнения: 0% Ваша оценка: 2 \u2068Вера\u2069, иди учи закон Ома!");
         PressCloseBox(Form3);
     }));
 }

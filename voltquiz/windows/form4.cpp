@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/application.h"
+#include "forms/text_direction.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/pagesdlg.h"
 
@@ -24,7 +25,8 @@ void TForm4::Button1Click(TObject* /*Sender*/) {
         ShowMessage("Введите свое имя");
         return;
     }
-    Form3->Label4->SetCaption(name + ", ");
+    // Isolated, so that a right-to-left name keeps its comma after it.
+    Form3->Label4->SetCaption(forms::Isolated(name) + ", ");
     PagesDlg->Show();
     Hide();
 }

@@ -8,7 +8,7 @@ constexpr char32_t kDropped = 0;
 
 }  // namespace
 
-KeyFilterResult NumericKeyFilter(char32_t key, std::string_view fieldText) {
+KeyFilterResult NumericKeyFilter(char32_t key, const std::function<bool()>& fieldHoldsComma) {
     if ((key >= U'0' && key <= U'9') || key == kBackspace) {
         return {key, false};
     }
@@ -16,9 +16,12 @@ KeyFilterResult NumericKeyFilter(char32_t key, std::string_view fieldText) {
         return {key, true};
     }
     if (key == U'.' || key == U',') {
-        // A comma byte never occurs inside a multi-byte UTF-8 sequence.
-        const bool hasComma = fieldText.find(',') != std::string_view::npos;
-        return {hasComma ? kDropped : U',', false};
+        return {fieldHoldsComma() ? kDropped : U',', false};
     }
     return {kDropped, false};
+}
+
+bool HoldsComma(std::string_view fieldText) {
+    // A comma byte never occurs inside a multi-byte UTF-8 sequence.
+    return fieldText.find(',') != std::string_view::npos;
 }

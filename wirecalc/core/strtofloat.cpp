@@ -86,7 +86,7 @@ std::string_view Between(const char* begin, const char* end) {
     std::string message;
     message.reserve(text.size() + 40);
     message.append("'").append(text).append("' is not a valid floating point value");
-    throw EConvertError(std::move(message));
+    throw EConvertError(std::move(message), 1, text.size());
 }
 
 // A text of the number's form, taken apart.

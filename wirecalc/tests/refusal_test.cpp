@@ -54,9 +54,18 @@ const std::vector<RefusalCase>& RefusalCases() {
         {"EmptyFieldByEnter", 1, "", "0,5", "100", EnterInEdit3,
          "'' is not a valid floating point value.", true},
         {"BlanksAreNotEmpty", 1, "  ", "0,5", "100", ButtonClick,
-         "'  ' is not a valid floating point value.", true},
+         "'\u2068  \u2069' is not a valid floating point value.", true},
         {"PastedTextBeforeZeroDivisor", 1, "1 2", "0,5", "0", ButtonClick,
-         "'1 2' is not a valid floating point value.", true},
+         "'\u20681 2\u2069' is not a valid floating point value.", true},
+        {"NulBytesShownWhole", 2, "4",
+         std::string("12\0"
+                     "34\0"
+                     ",5",
+                     8),
+         "1", ButtonClick, "'\u206812\u240034\u2400,5\u2069' is not a valid floating point value.",
+         true},
+        {"RightToLeftOverrideStaysInItsQuote", 1, "\u202E\u05D0\u05D1 1", "1", "1", ButtonClick,
+         "'\u2068\u202E\u05D0\u05D1 1\u2069' is not a valid floating point value.", true},
         {"QuotientOverflow", 1, kOneE200, kOneE200, "1", ButtonClick, "Floating point overflow.",
          true},
         {"FieldOverflowByEnter", 4, "1", "1", "1e400", EnterInEdit3, "Floating point overflow.",
@@ -94,6 +103,7 @@ TEST_P(RefusalTest, ShowsOneBoxAndChangesNothing) {
         EXPECT_EQ(boxes[0].Title, Application->Title());
         EXPECT_EQ(boxes[0].Text, refusal.Message);
         EXPECT_EQ(boxes[0].StopIcon, refusal.StopIcon);
+        EXPECT_TRUE(boxes[0].LeftToRight);
         EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
         EXPECT_EQ(Form1->Label4->Caption(), resultLine);
         EXPECT_TRUE(pupil::ModeSwitch(refusal.Switch)->Checked());

@@ -29,7 +29,8 @@ void ShowModeCaptions(TForm1& form, CalcMode mode) {
 
 // Applies the key rule of a number field; returns whether Enter was pressed.
 bool FilterKey(const TEdit& field, char32_t& key) {
-    const KeyFilterResult result = NumericKeyFilter(key, field.Text());
+    const KeyFilterResult result =
+        NumericKeyFilter(key, [&field] { return HoldsComma(field.Text()); });
     key = result.Key;
     return result.IsEnter;
 }

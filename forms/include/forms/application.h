@@ -2,6 +2,7 @@
 // The application object: start-up, the event loop, the program's title and
 // the reports shown when a handler fails.
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -11,12 +12,22 @@
 
 #include "forms/form.h"
 
+// A failure's message as its report shows it: the whole text, NUL bytes
+// included, and where in it (bytes) the text the user typed is quoted.
+struct FailureMessage {
+    std::string Text;
+    std::size_t QuoteStart = 0;
+    std::size_t QuoteLength = 0;
+};
+
 struct ApplicationOptions {
     // Ends the program as soon as none of its windows is visible, also when
     // the last one is hidden by code.
     bool EndWhenNoWindowVisible = false;
     // The desktop entry's name without ".desktop" (the Wayland application id).
     std::string_view DesktopFileName{};
+    // Reads a failure's message for its report; what() and no quote when none.
+    FailureMessage (*ReadFailure)(const std::exception& failure) = nullptr;
 };
 
 class TApplication : public TObject {

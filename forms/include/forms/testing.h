@@ -27,6 +27,7 @@ struct SeenBox {
     QRect Frame;                      // outer rectangle on the screen
     bool MinimiseOrMaximise = false;  // offers either box in its title bar
     bool TextWhole = false;           // every character of the message is in view
+    bool LeftToRight = false;         // the text's paragraph direction
 };
 
 // Runs the action; every modal box that opens meanwhile is read and closed by

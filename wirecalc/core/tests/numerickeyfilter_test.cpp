@@ -20,9 +20,15 @@ struct KeyCase {
 class NumericKeyFilterRule : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(NumericKeyFilterRule, PassesOrDropsTheKey) {
-    const KeyFilterResult result = NumericKeyFilter(GetParam().typed, GetParam().fieldText);
+    int asked = 0;
+    const KeyFilterResult result = NumericKeyFilter(GetParam().typed, [&] {
+        ++asked;
+        return HoldsComma(GetParam().fieldText);
+    });
     EXPECT_EQ(result.Key, GetParam().passed);
     EXPECT_EQ(result.IsEnter, GetParam().isEnter);
+    const bool comma = GetParam().typed == U',' || GetParam().typed == U'.';
+    EXPECT_EQ(asked, comma ? 1 : 0) << "the field's text is read for a comma or point only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumericKeyFilterRule,

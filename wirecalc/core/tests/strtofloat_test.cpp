@@ -146,6 +146,9 @@ TEST_P(StrToFloatRefuses, WithTheWholeTextInTheMessage) {
         FAIL() << "no conversion failure";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), NotANumberMessage(GetParam().text));
+        EXPECT_EQ(error.Message().substr(error.QuoteStart(), error.QuoteLength()),
+                  GetParam().text)
+            << "the quote is the text";
     }
 }
 

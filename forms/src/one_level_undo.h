@@ -1,0 +1,83 @@
+#pragma once
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace forms {
+
+// A field's undo as the classic edit field has it: only its last change is
+// kept, and undoing again undoes the undo. Qt's own history keeps a record
+// per character of every change ever made, which grows without end, so it is
+// emptied after each change.
+class OneLevelUndo {
+public:
+    explicit OneLevelUndo(QLineEdit& field);
+    ~OneLevelUndo();
+    OneLevelUndo(const OneLevelUndo&) = delete;
+    OneLevelUndo& operator=(const OneLevelUndo&) = delete;
+
+    // Brackets every event of the field; changes are settled when the
+    // outermost one ends.
+    void EventStarted() { ++eventDepth_; }
+    void EventEnded();
+
+    // Undo and redo keys, and keys that would replace a long selection: those
+    // go through ReplaceSelection. Returns whether the key was handled here.
+    // Pastes come through Insert.
+    bool HandleKey(const QKeyEvent& event);
+    // As the field's insert(), a long change going through ReplaceSelection.
+    void Insert(const QString& text);
+    // Replaces the selection, or inserts at the cursor, through the field's
+    // text as a whole: Qt's own editing records a history entry per character
+    // inserted or removed, and keeps the room it took for good.
+    void ReplaceSelection(const QString& replacement);
+    // Undoes the last change, or the undo itself.
+    void Undo();
+    bool CanUndo() const { return last_.has_value(); }
+    // A text set by the program is no change to undo, even the one shown.
+    void Forget() { last_.reset(); }
+    // Redo repeats only an undone change.
+    void Redo();
+    bool CanRedo() const { return last_ && last_->undone; }
+    // Told the length of each text this class is about to set.
+    void SetBeforeText(std::function<void(qsizetype length)> beforeText) {
+        beforeText_ = std::move(beforeText);
+    }
+
+private:
+    struct State {
+        QString text;
+        int cursor;
+        int anchor;
+    };
+    struct Change {
+        State before;
+        State after;
+        bool undone = false;
+    };
+
+    State Current() const;
+    void Restore(const State& state);
+    void Edited();
+    void Changed();
+    void ForgetFieldHistory();
+    // Whether replacing the selection by `replacement` is too long for Qt's editing.
+    bool IsLong(const QString& replacement) const;
+
+    QLineEdit& field_;
+    State shown_;  // as the last change or the last event left the field
+    std::optional<Change> last_;
+    int eventDepth_ = 0;
+    bool edited_ = false;     // a user's change whose textChanged is still to come
+    bool restoring_ = false;  // the text is being set by this class
+    bool historyPending_ = false;
+    std::function<void(qsizetype)> beforeText_;
+    QMetaObject::Connection editedConnection_;
+    QMetaObject::Connection changedConnection_;
+};
+
+}  // namespace forms
