@@ -1,5 +1,5 @@
 #include "forms/application.h"
-#include "voltquiz/windows/voltquizforms.h"
+#include "voltquiz/windows/voltquiz_forms.h"
 
 int main(int argc, char* argv[]) {
     TApplication app(argc, argv, VoltquizApplicationOptions());

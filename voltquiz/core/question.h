@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "voltquiz/core/circuitfigure.h"
+#include "voltquiz/core/circuit_figure.h"
 
 // One test item as shown on one page; texts are UTF-8.
 struct Question {

@@ -6,8 +6,8 @@
 // turns the pupil's ten selections into a QuizResult with percent, grade and verdict. The window
 // layer reads the bank to build its pages and calls ScoreQuiz once when the test is finished.
 
-#include "voltquiz/core/circuitfigure.h"
+#include "voltquiz/core/circuit_figure.h"
 #include "voltquiz/core/question.h"
-#include "voltquiz/core/questionbank.h"
-#include "voltquiz/core/quizresult.h"
-#include "voltquiz/core/scorequiz.h"
+#include "voltquiz/core/question_bank.h"
+#include "voltquiz/core/quiz_result.h"
+#include "voltquiz/core/score_quiz.h"

@@ -5,12 +5,12 @@
 #include <QWidget>
 
 #include "forms/testing.h"
-#include "voltquiz/core/questionbank.h"
+#include "voltquiz/core/question_bank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_run.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "forms/testing.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquizrun.h"
+#include "voltquiz_run.h"
 
 using forms::testing::Press;
 using forms::testing::Settle;

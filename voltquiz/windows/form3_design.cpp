@@ -1,6 +1,6 @@
 #include "voltquiz/windows/form3.h"
 
-#include "voltquiz/windows/voltquizicon.h"
+#include "voltquiz/windows/voltquiz_icon.h"
 
 // The label texts here are design texts only; every one is rewritten before the window shows.
 const FormDesign& Form3Design() {

@@ -4,7 +4,7 @@
 
 #include "forms/application.h"
 #include "voltquiz/windows/form3.h"
-#include "voltquiz/windows/pagesdlg.h"
+#include "voltquiz/windows/pages_dlg.h"
 
 TForm4* Form4 = nullptr;
 

@@ -1,6 +1,6 @@
 #include "voltquiz/windows/form4.h"
 
-#include "voltquiz/windows/voltquizicon.h"
+#include "voltquiz/windows/voltquiz_icon.h"
 
 const FormDesign& Form4Design() {
     static const FormDesign design{

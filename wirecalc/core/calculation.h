@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 
 // How a calculation ends when it does not fail.
 enum class CalcOutcomeKind {

@@ -9,7 +9,7 @@
 #include "forms/application.h"
 #include "forms/testing.h"
 #include "pupil.h"
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "wirecalc/windows/form1_design.h"
 
-#include "wirecalc/core/calcmode.h"
-#include "wirecalc/core/startcaptions.h"
+#include "wirecalc/core/calc_mode.h"
+#include "wirecalc/core/start_captions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "wirecalc/windows/form2_design.h"
 
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "wirecalc/core/econverterror.h"
-#include "wirecalc/core/eoverflow.h"
+#include "wirecalc/core/e_convert_error.h"
+#include "wirecalc/core/e_overflow.h"
 
 namespace {
 

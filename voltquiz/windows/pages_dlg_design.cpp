@@ -1,9 +1,9 @@
-#include "voltquiz/windows/pagesdlg.h"
+#include "voltquiz/windows/pages_dlg.h"
 
 #include <cstddef>
 
-#include "voltquiz/core/questionbank.h"
-#include "voltquiz/windows/questionpagelayout.h"
+#include "voltquiz/core/question_bank.h"
+#include "voltquiz/windows/question_page_layout.h"
 
 namespace {
 

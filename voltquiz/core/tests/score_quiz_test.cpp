@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "voltquiz/core/questionbank.h"
-#include "voltquiz/core/scorequiz.h"
+#include "voltquiz/core/question_bank.h"
+#include "voltquiz/core/score_quiz.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n" hex "${hex}")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 get_filename_component(bitmap_name "${BITMAP}" NAME)
 file(WRITE "${OUTPUT}" "// Generated from ${bitmap_name} at build time; edit the picture, not this file.
-#include \"voltquiz/core/figurebitmaps.h\"
+#include \"voltquiz/core/figure_bitmaps.h\"
 
 namespace {
 

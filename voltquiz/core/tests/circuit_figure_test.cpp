@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "voltquiz/core/questionbank.h"
+#include "voltquiz/core/question_bank.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "voltquiz/windows/questionpagelayout.h"
+#include "voltquiz/windows/question_page_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuzz/shownnumber.h"
+#include "fuzz/shown_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "fuzz/fuzzcheck.h"
-#include "wirecalc/core/eoverflow.h"
-#include "wirecalc/core/floattostrf.h"
-#include "wirecalc/core/strtofloat.h"
+#include "fuzz/fuzz_check.h"
+#include "wirecalc/core/e_overflow.h"
+#include "wirecalc/core/float_to_strf.h"
+#include "wirecalc/core/str_to_float.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "forms/testing.h"
 #include "voltquiz/windows/form3.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_run.h"
 
 using forms::testing::Click;
 using forms::testing::Press;

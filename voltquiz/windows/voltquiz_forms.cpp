@@ -1,9 +1,9 @@
-#include "voltquiz/windows/voltquizforms.h"
+#include "voltquiz/windows/voltquiz_forms.h"
 
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquiz/windows/pagesdlg.h"
+#include "voltquiz/windows/pages_dlg.h"
 
 ApplicationOptions VoltquizApplicationOptions() {
     return {.EndWhenNoWindowVisible = true, .DesktopFileName = "org.ohmkit.voltquiz"};

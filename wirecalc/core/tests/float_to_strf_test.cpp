@@ -1,4 +1,4 @@
-#include "wirecalc/core/floattostrf.h"
+#include "wirecalc/core/float_to_strf.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/str_to_float.h"
 
 namespace {
 

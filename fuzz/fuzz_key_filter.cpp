@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/fuzzcheck.h"
-#include "wirecalc/core/numerickeyfilter.h"
+#include "fuzz/fuzz_check.h"
+#include "wirecalc/core/numeric_key_filter.h"
 
 namespace {
 

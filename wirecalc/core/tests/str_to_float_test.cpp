@@ -1,4 +1,4 @@
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/str_to_float.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "wirecalc/core/econverterror.h"
-#include "wirecalc/core/eoverflow.h"
+#include "wirecalc/core/e_convert_error.h"
+#include "wirecalc/core/e_overflow.h"
 
 namespace {
 

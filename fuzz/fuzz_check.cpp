@@ -1,4 +1,4 @@
-#include "fuzz/fuzzcheck.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdio>
 #include <cstdlib>

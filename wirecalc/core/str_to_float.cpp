@@ -1,4 +1,4 @@
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/str_to_float.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -10,8 +10,8 @@
 #include <system_error>
 #include <utility>
 
-#include "wirecalc/core/econverterror.h"
-#include "wirecalc/core/eoverflow.h"
+#include "wirecalc/core/e_convert_error.h"
+#include "wirecalc/core/e_overflow.h"
 
 namespace {
 

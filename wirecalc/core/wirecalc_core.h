@@ -10,12 +10,12 @@
 // fields before the "Вычислить" command. numerickeyfilter.h is the keystroke rule
 // of the three number fields.
 
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 #include "wirecalc/core/calculation.h"
-#include "wirecalc/core/econverterror.h"
-#include "wirecalc/core/eoverflow.h"
+#include "wirecalc/core/e_convert_error.h"
+#include "wirecalc/core/e_overflow.h"
 #include "wirecalc/core/exception.h"
-#include "wirecalc/core/floattostrf.h"
-#include "wirecalc/core/numerickeyfilter.h"
-#include "wirecalc/core/startcaptions.h"
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/float_to_strf.h"
+#include "wirecalc/core/numeric_key_filter.h"
+#include "wirecalc/core/start_captions.h"
+#include "wirecalc/core/str_to_float.h"

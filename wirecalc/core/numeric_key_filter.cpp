@@ -1,4 +1,4 @@
-#include "wirecalc/core/numerickeyfilter.h"
+#include "wirecalc/core/numeric_key_filter.h"
 
 namespace {
 

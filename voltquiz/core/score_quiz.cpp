@@ -1,9 +1,9 @@
-#include "voltquiz/core/scorequiz.h"
+#include "voltquiz/core/score_quiz.h"
 
 #include <algorithm>
 #include <string>
 
-#include "voltquiz/core/questionbank.h"
+#include "voltquiz/core/question_bank.h"
 
 namespace {
 

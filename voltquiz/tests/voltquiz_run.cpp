@@ -1,4 +1,4 @@
-#include "voltquizrun.h"
+#include "voltquiz_run.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquiz/windows/voltquizforms.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz/windows/voltquiz_forms.h"
 
 namespace {
 

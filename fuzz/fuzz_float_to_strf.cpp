@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/shownnumber.h"
-#include "wirecalc/core/floattostrf.h"
+#include "fuzz/shown_number.h"
+#include "wirecalc/core/float_to_strf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     double value = 0;

@@ -1,10 +1,10 @@
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "wirecalc/core/startcaptions.h"
+#include "wirecalc/core/start_captions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "voltquiz/core/questionbank.h"
+#include "voltquiz/core/question_bank.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wirecalc/core/floattostrf.h"
+#include "wirecalc/core/float_to_strf.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "voltquiz/windows/pagesdlg.h"
+#include "voltquiz/windows/pages_dlg.h"
 
 #include <array>
 #include <cstdint>
 
-#include "voltquiz/core/scorequiz.h"
+#include "voltquiz/core/score_quiz.h"
 #include "voltquiz/windows/form3.h"
 
 TPagesDlg* PagesDlg = nullptr;

@@ -1,6 +1,6 @@
-#include "voltquiz/core/questionbank.h"
+#include "voltquiz/core/question_bank.h"
 
-#include "voltquiz/core/figurebitmaps.h"
+#include "voltquiz/core/figure_bitmaps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 
 namespace {
 
