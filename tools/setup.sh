@@ -5,7 +5,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
+jobs=${OHMKIT_JOBS:-$(nproc)}  # the clang build runs beside the others with as many
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
@@ -28,11 +28,11 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build DIR [cmake options...]
-    local dir=$1
+build() {  # build PRESET [cmake options...]: the variants are the presets of CMakePresets.json
+    local preset=$1
     shift
-    cmake -S "$root" -B "$root/build/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$root/build/$dir" -j "$jobs"
+    (cd "$root" && cmake --preset "$preset" "$@" >/dev/null)
+    cmake --build "$root/build/$preset" -j "$jobs"
 }
 
 run_tests() {  # run_tests DIR
@@ -40,7 +40,7 @@ run_tests() {  # run_tests DIR
 }
 
 fuzz() {
-    build fuzz -DCMAKE_CXX_COMPILER=clang++ -DOHMKIT_WINDOWS=OFF -DOHMKIT_BENCHMARKS=OFF -DOHMKIT_FUZZ=ON
+    build fuzz
     local pids=() name
     mkdir -p "$root/build/fuzz/corpus"
     for target in "$root"/build/fuzz/fuzz/fuzz_*; do
@@ -72,11 +72,20 @@ case "${1:-}" in
         ;;
     test)
         install_missing
+        # The clang build runs beside the GCC ones; its log is shown only if it fails.
+        mkdir -p "$root/build"
+        (build clang && run_tests clang) >"$root/build/clang.log" 2>&1 &
+        clang_pid=$!
+        build programs --fresh
         build release
         run_tests release
-        build asan -DOHMKIT_SANITIZE=ON -DOHMKIT_BENCHMARKS=OFF
+        build asan
         ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
         fuzz
+        if ! wait "$clang_pid"; then
+            tail -n 80 "$root/build/clang.log"; echo "clang build or tests FAILED"; exit 1
+        fi
+        echo "clang: built and tested"
         ;;
     *)
         echo "usage: $0 run voltquiz|wirecalc | $0 test" >&2

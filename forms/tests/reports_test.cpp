@@ -30,8 +30,10 @@ TEST(ReportText, AFullStopIsAddedOnlyAfterACharacterSortingAfterIt) {
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {
+        // A named reference, not the binding: the lambda captures it.
+        const std::string& thrown = message;
         std::vector<SeenBox> boxes =
-            AnswerBoxes([&] { app.app.ShowException(std::runtime_error(message)); });
+            AnswerBoxes([&] { app.app.ShowException(std::runtime_error(thrown)); });
         ASSERT_EQ(boxes.size(), 1u) << message;
         EXPECT_EQ(boxes[0].Text, shown) << message;
     }

@@ -107,7 +107,9 @@ const std::vector<KeyCase>& KeyCases() {
 using KeyFilterTest = CalculatorTestWithParam<std::tuple<int, KeyCase>>;
 
 TEST_P(KeyFilterTest, LeavesTheFieldText) {
-    const auto& [number, keyCase] = GetParam();
+    // Named copies, not structured bindings: the lambda below captures them.
+    const int number = std::get<0>(GetParam());
+    const KeyCase& keyCase = std::get<1>(GetParam());
     RunProgram([&] {
         TEdit* field = pupil::Field(number);
         // Commas in the other fields must not count against this one.
