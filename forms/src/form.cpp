@@ -19,6 +19,15 @@
 
 namespace {
 
+// A design that cannot be built is a programming error: the program stops at
+// once, naming the window and the control, before anyone sees a wrong window.
+[[noreturn]] void DesignError(std::string_view form, std::string_view control,
+                              const std::string& problem) {
+    std::fprintf(stderr, "design error: %.*s: %.*s %s\n", static_cast<int>(form.size()),
+                 form.data(), static_cast<int>(control.size()), control.data(), problem.c_str());
+    std::abort();
+}
+
 std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWidget* parent,
                                       TControl* parentControl) {
     switch (row.Kind) {
@@ -48,9 +57,7 @@ std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWi
         case ControlKind::Image:
             return std::make_unique<TImage>(form, row, parent);
     }
-    std::fprintf(stderr, "design error: %.*s cannot stand in its parent\n",
-                 static_cast<int>(row.Name.size()), row.Name.data());
-    std::abort();
+    DesignError(form->Name(), row.Name, "cannot stand in its parent");
 }
 
 // Aligned children take their place inside the parent's margin: bottom ones
@@ -114,8 +121,15 @@ void TForm::Build(const FormDesign& design) {
     std::map<std::string_view, Built> byName;
     std::map<std::string_view, std::vector<std::pair<const ControlDesign*, TControl*>>> aligned;
     for (const ControlDesign& row : design.Controls) {
+        if (byName.contains(row.Name)) {
+            DesignError(name_, row.Name, "is declared twice");
+        }
         const auto parentEntry = byName.find(row.Parent);
-        const bool onForm = row.Parent.empty() || parentEntry == byName.end();
+        const bool onForm = row.Parent.empty();
+        if (!onForm && parentEntry == byName.end()) {
+            DesignError(name_, row.Name,
+                        "names the parent " + std::string(row.Parent) + ", not declared before it");
+        }
         TControl* parentControl = onForm ? nullptr : parentEntry->second.control;
         QWidget* parent = onForm ? window.Surface() : parentControl->Widget();
         auto control = MakeControl(this, row, parent, parentControl);
@@ -154,10 +168,20 @@ void TForm::Build(const FormDesign& design) {
         }
     }
     for (const ControlDesign& row : design.Controls) {
-        if (!row.FocusControl.empty()) {
-            static_cast<TLabel*>(byName.at(row.Name).control)
-                ->SetFocusControl(byName.at(row.FocusControl).control);
+        if (row.FocusControl.empty()) {
+            continue;
         }
+        auto* label = dynamic_cast<TLabel*>(byName.at(row.Name).control);
+        if (label == nullptr) {
+            DesignError(name_, row.Name, "has a focus control but is not a label");
+        }
+        const auto target = byName.find(row.FocusControl);
+        if (target == byName.end()) {
+            DesignError(name_, row.Name,
+                        "has the focus control " + std::string(row.FocusControl) +
+                            ", which the design does not declare");
+        }
+        label->SetFocusControl(target->second.control);
     }
     window.SetDesignedClientSize(client);
     BuildTabOrder(design);
@@ -290,7 +314,5 @@ void TForm::ControlResized() {
 }
 
 void TForm::BindingFailed(std::string_view name) const {
-    std::fprintf(stderr, "design error: %s has no control %.*s of that kind\n", name_.c_str(),
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
+    DesignError(name_, name, "is not a control of that kind in the design");
 }
