@@ -92,14 +92,18 @@ void ClickTab(TPageControl* pages, int index) {
 
 // The window system's close request, the path of the title bar's close box.
 void PressCloseBox(TForm* form) {
-    form->Widget()->windowHandle()->close();
+    QWindow* window = form->Widget()->windowHandle();
+    ASSERT_NE(window, nullptr) << form->Name() << " was never shown";
+    ASSERT_TRUE(form->Visible()) << form->Name() << " is not shown";
+    window->close();
     forms::testing::Settle();
 }
 
+// Each step goes only where the one before it led.
 void BeginTest(const std::string& name) {
-    forms::testing::Click(Form1->Button1->Widget());
-    forms::testing::Type(QString::fromStdString(name));
-    forms::testing::Click(Form4->Button1->Widget());
+    ASSERT_NO_FATAL_FAILURE(forms::testing::Click(Form1->Button1->Widget()));
+    ASSERT_NO_FATAL_FAILURE(forms::testing::Type(QString::fromStdString(name)));
+    ASSERT_NO_FATAL_FAILURE(forms::testing::Click(Form4->Button1->Widget()));
 }
 
 std::vector<TRadioGroup*> GroupsInPageOrder() {
