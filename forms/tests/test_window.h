@@ -38,6 +38,7 @@ public:
     TTabSheet* TabSheet2;
     TTabSheet* TabSheet3;
     TButton* Next1;
+    TRadioGroup* Choice2;
     TButton* Next2;
     TButton* Next3;
     void NextClick(TObject* Sender);
