@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${OHMKIT_JOBS:-$(nproc)}  # the clang build runs beside the others with as many
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+    cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-noto-core
@@ -33,6 +33,11 @@ build() {  # build PRESET [cmake options...]: the variants are the presets of CM
     shift
     (cd "$root" && cmake --preset "$preset" "$@" >/dev/null)
     cmake --build "$root/build/$preset" -j "$jobs"
+}
+
+# Every tracked C++ file as .clang-format has it; prints what would change.
+check_format() {
+    git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror)
 }
 
 run_tests() {  # run_tests DIR
@@ -72,6 +77,7 @@ case "${1:-}" in
         ;;
     test)
         install_missing
+        check_format
         # The clang build runs beside the GCC ones; its log is shown only if it fails.
         mkdir -p "$root/build"
         (build clang && run_tests clang) >"$root/build/clang.log" 2>&1 &

@@ -27,12 +27,12 @@ bool ImageWidget::IsSvg() const {
 
 QSize ImageWidget::PictureSize() const {
     if (!pictureSize_) {
-        const QByteArray data = Data();
+        const QByteArray bytes = Data();
         if (IsSvg()) {
-            pictureSize_ = QSvgRenderer(data).defaultSize();
+            pictureSize_ = QSvgRenderer(bytes).defaultSize();
         } else {
             QBuffer buffer;
-            buffer.setData(data);
+            buffer.setData(bytes);
             pictureSize_ = QImageReader(&buffer).size();
         }
         if (!pictureSize_->isValid()) {
@@ -59,14 +59,14 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
     }
     const qreal ratio = devicePixelRatioF();
     if (cache_.isNull() || cache_.devicePixelRatio() != ratio) {
-        const QByteArray data = Data();
+        const QByteArray bytes = Data();
         if (IsSvg()) {
             cache_ = QImage(drawn * ratio, QImage::Format_ARGB32_Premultiplied);
             cache_.fill(Qt::transparent);
             QPainter svgPainter(&cache_);
-            QSvgRenderer(data).render(&svgPainter);
+            QSvgRenderer(bytes).render(&svgPainter);
         } else {
-            cache_ = QImage::fromData(data);
+            cache_ = QImage::fromData(bytes);
             if (cache_.size() != drawn) {
                 cache_ =
                     cache_.scaled(drawn * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

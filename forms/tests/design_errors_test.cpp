@@ -8,18 +8,17 @@
 
 #include "forms/design.h"
 #include "forms/form.h"
+#include "test_support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct DesignErrorCase {
     std::string Name;
     std::vector<ControlDesign> Controls;
     std::string Message;  // a regular expression for what is printed on stderr
 };
-
-void PrintTo(const DesignErrorCase& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 const ControlDesign kGroupBox{
     .Name = "GroupBox1", .Kind = ControlKind::GroupBox, .Bounds = {8, 8, 200, 100}};
@@ -72,6 +71,6 @@ TEST_P(DesignErrors, StopTheProgramNamingTheWindowAndTheControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DesignErrors, ::testing::ValuesIn(DesignErrorCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         test_support::RowName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "forms/application.h"
 #include "forms/testing.h"
+#include "test_support/table_rows.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
@@ -17,6 +18,8 @@ using forms::testing::Click;
 using Names = std::vector<std::string>;
 
 namespace {
+
+using test_support::PrintTo;
 
 // How far into the road the pupil goes before ending the program.
 enum class Stage { Start, Name, Questions, Result };
@@ -44,10 +47,6 @@ void GoTo(Stage stage) {
 }
 
 // Test names come from the case names; this keeps the parameter's bytes out of them.
-void PrintTo(const EndCase& end, std::ostream* out) {
-    *out << end.Name;
-}
-
 class ProgramEnd : public ::testing::TestWithParam<EndCase> {};
 
 }  // namespace
@@ -77,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"QuestionsCloseBox", Stage::Questions, "PagesDlg", [] { PressCloseBox(PagesDlg); }},
         EndCase{"ResultCloseBox", Stage::Result, "Form3", [] { PressCloseBox(Form3); }},
         EndCase{"ExitButton", Stage::Result, "Form3", [] { Click(Form3->Button1->Widget()); }}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.Name); });
+    test_support::RowName());

@@ -34,9 +34,10 @@ TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
         const auto groups = GroupsInPageOrder();
         const auto buttons = PageButtons();
         const auto& bank = QuestionBank();
-        for (int page = 0; page < 10; ++page) {
+        for (std::size_t page = 0; page < 10; ++page) {
             SCOPED_TRACE("page " + std::to_string(page + 1));
-            ASSERT_EQ(PagesDlg->PageControl1->ActivePage(), PagesDlg->PageControl1->Page(page));
+            ASSERT_EQ(PagesDlg->PageControl1->ActivePage(),
+                      PagesDlg->PageControl1->Page(static_cast<int>(page)));
             Click(groups[page]->ItemWidget(bank[page].CorrectOption));
             EXPECT_EQ(groups[page]->ItemIndex(), bank[page].CorrectOption);
             if (page < 9) {
@@ -79,10 +80,11 @@ TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
         Press(Qt::Key_Tab);
         ASSERT_TRUE(PagesDlg->Button1->Focused());
         const auto buttons = PageButtons();
-        for (int page = 1; page < 10; ++page) {
+        for (std::size_t page = 1; page < 10; ++page) {
             Press(Qt::Key_Return);
             SCOPED_TRACE("after Enter " + std::to_string(page));
-            ASSERT_EQ(PagesDlg->PageControl1->ActivePage(), PagesDlg->PageControl1->Page(page));
+            ASSERT_EQ(PagesDlg->PageControl1->ActivePage(),
+                      PagesDlg->PageControl1->Page(static_cast<int>(page)));
             ASSERT_TRUE(buttons[page]->Focused()) << "Enter must reach the next page's button";
         }
         EXPECT_EQ(PagesDlg->Button10->Caption(), "Результат");

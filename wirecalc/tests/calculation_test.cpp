@@ -7,9 +7,12 @@
 
 #include "calculator_test.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct CalculationCase {
     const char* Name;
@@ -21,10 +24,6 @@ struct CalculationCase {
 };
 
 // Failures name the row.
-void PrintTo(const CalculationCase& row, std::ostream* out) {
-    *out << row.Name;
-}
-
 const std::string kOneE200 = "1" + std::string(200, '0');
 
 const std::vector<CalculationCase>& CalculationCases() {
@@ -64,8 +63,6 @@ TEST_P(CalculationTest, ShowsTheResultLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CalculationTest, ::testing::ValuesIn(CalculationCases()),
-                         [](const ::testing::TestParamInfo<CalculationCase>& info) {
-                             return std::string(info.param.Name);
-                         });
+                         test_support::RowName());
 
 }  // namespace

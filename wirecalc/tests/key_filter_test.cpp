@@ -8,9 +8,12 @@
 #include "calculator_test.h"
 #include "forms/testing.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 // One step of the pupil: text typed key by key, or a single key with modifiers.
 struct Step {
@@ -36,10 +39,6 @@ struct KeyCase {
 };
 
 // Failures name the row.
-void PrintTo(const KeyCase& row, std::ostream* out) {
-    *out << row.Name;
-}
-
 const std::vector<KeyCase>& KeyCases() {
     static const std::vector<KeyCase> cases{
         {"DigitsPass", "", {Typed("0123456789")}, "0123456789"},
@@ -138,9 +137,9 @@ TEST_P(KeyFilterTest, LeavesTheFieldText) {
 INSTANTIATE_TEST_SUITE_P(EachField, KeyFilterTest,
                          ::testing::Combine(::testing::Values(1, 2, 3),
                                             ::testing::ValuesIn(KeyCases())),
-                         [](const ::testing::TestParamInfo<KeyFilterTest::ParamType>& info) {
-                             return std::string(std::get<1>(info.param).Name) + "_Edit" +
-                                    std::to_string(std::get<0>(info.param));
+                         [](const ::testing::TestParamInfo<KeyFilterTest::ParamType>& row) {
+                             return std::string(std::get<1>(row.param).Name) + "_Edit" +
+                                    std::to_string(std::get<0>(row.param));
                          });
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "test_support/table_rows.h"
 #include "voltquiz/core/question_bank.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 std::uint32_t LittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset,
                            std::size_t width) {
@@ -32,10 +35,6 @@ struct FigureRow {
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const FigureRow& row, std::ostream* out) {
-    *out << row.Name;
-}
-
 const FigureRow kFigureRows[] = {
     {"Page1", 1, "page1.bmp", 149, 109},
     {"Page4", 4, "page4.bmp", 149, 106},
@@ -88,7 +87,7 @@ TEST_P(FigureTest, EmbeddedBytesEqualCommittedPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, FigureTest, testing::ValuesIn(kFigureRows),
-                         [](const auto& info) { return info.param.Name; });
+                         test_support::RowName());
 
 TEST(FigurePlacementTest, OnlyPagesOneAndFourCarryAFigure) {
     const auto& bank = QuestionBank();

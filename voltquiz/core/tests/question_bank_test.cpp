@@ -4,9 +4,12 @@
 #include <ostream>
 #include <string>
 
+#include "test_support/table_rows.h"
 #include "voltquiz/core/question_bank.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 const Question& Page(std::size_t page) {
     return QuestionBank()[page - 1];
@@ -21,10 +24,6 @@ struct AnswerKeyRow {
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const AnswerKeyRow& row, std::ostream* out) {
-    *out << row.Name;
-}
-
 const AnswerKeyRow kAnswerKeyRows[] = {
     {"Page1", 1, 4, 1, "110 В."},    {"Page2", 2, 5, 3, "0,005 А."}, {"Page3", 3, 5, 2, "22 Ом."},
     {"Page4", 4, 4, 0, "0,5 А."},    {"Page5", 5, 4, 0, "254 Ом."},  {"Page6", 6, 5, 0, "120 В."},
@@ -43,7 +42,7 @@ TEST_P(AnswerKeyTest, CorrectOptionPointsAtTheCorrectText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestionBank, AnswerKeyTest, testing::ValuesIn(kAnswerKeyRows),
-                         [](const auto& info) { return info.param.Name; });
+                         test_support::RowName());
 
 TEST(QuestionBankTest, PageCaptionsNumberThePagesInOrder) {
     for (std::size_t page = 1; page <= QuestionBank().size(); ++page) {
@@ -80,10 +79,6 @@ struct KeptSpellingRow {
     std::string Fragment;
 };
 
-void PrintTo(const KeptSpellingRow& row, std::ostream* out) {
-    *out << row.Name;
-}
-
 // These read like typos but are the test's own wording; a well-meant fix would change it.
 const KeptSpellingRow kKeptSpellingRows[] = {
     {"Page1Vecheslite", 1, "вычеслите"},
@@ -105,6 +100,6 @@ TEST_P(KeptSpellingTest, WordingIsKeptAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestionBank, KeptSpellingTest, testing::ValuesIn(kKeptSpellingRows),
-                         [](const auto& info) { return info.param.Name; });
+                         test_support::RowName());
 
 }  // namespace

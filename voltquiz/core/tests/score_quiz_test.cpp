@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "test_support/table_rows.h"
 #include "voltquiz/core/question_bank.h"
 #include "voltquiz/core/score_quiz.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using Selections = std::array<std::int32_t, 10>;
 
@@ -39,10 +42,6 @@ struct ResultRow {
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const ResultRow& row, std::ostream* out) {
-    *out << row.Name;
-}
-
 const std::string kVerdict2 = "иди учи закон Ома!";
 const std::string kVerdict3 = "закон Ома надо знать лучше!";
 const std::string kVerdict4 = "Ом был бы доволен тобой!";
@@ -74,17 +73,13 @@ TEST_P(ScoreQuizResultTest, ScoreGradeAndVerdictFollowTheCorrectCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreQuiz, ScoreQuizResultTest, testing::ValuesIn(kResultRows),
-                         [](const auto& info) { return info.param.Name; });
+                         test_support::RowName());
 
 struct WrongSelectionRow {
     std::string Name;
     std::size_t Page;
     std::int32_t Selection;
 };
-
-void PrintTo(const WrongSelectionRow& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 // Page 1 has four options (0..3), page 2 five (0..4).
 const WrongSelectionRow kWrongSelectionRows[] = {
@@ -110,8 +105,7 @@ TEST_P(ScoreQuizWrongSelectionTest, EarnsNothingOnItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreQuiz, ScoreQuizWrongSelectionTest,
-                         testing::ValuesIn(kWrongSelectionRows),
-                         [](const auto& info) { return info.param.Name; });
+                         testing::ValuesIn(kWrongSelectionRows), test_support::RowName());
 
 TEST(ScoreQuizTest, WrongOptionOnEveryPageScoresZero) {
     Selections selections;
@@ -128,10 +122,6 @@ struct SameTextRow {
     std::string OptionText;
     bool Correct;
 };
-
-void PrintTo(const SameTextRow& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 // Equal option texts on different pages must be judged by position on their own page.
 const SameTextRow kSameTextRows[] = {
@@ -157,6 +147,6 @@ TEST_P(ScoreQuizSameTextTest, IsJudgedByItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreQuiz, ScoreQuizSameTextTest, testing::ValuesIn(kSameTextRows),
-                         [](const auto& info) { return info.param.Name; });
+                         test_support::RowName());
 
 }  // namespace

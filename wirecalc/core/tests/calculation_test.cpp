@@ -6,40 +6,39 @@
 #include <string>
 #include <vector>
 
+#include "test_support/table_rows.h"
 #include "wirecalc/core/e_convert_error.h"
 #include "wirecalc/core/e_overflow.h"
 
 namespace {
 
+using test_support::PrintTo;
+
 const std::string kTenTo200 = "1" + std::string(200, '0');
 
 struct FieldTexts {
-    std::string field1;
-    std::string field2;
-    std::string field3;
+    std::string Field1;
+    std::string Field2;
+    std::string Field3;
 };
 
 CalcOutcome ComputeWith(CalcMode mode, const FieldTexts& fields) {
-    return Compute(mode, fields.field1, fields.field2, fields.field3);
+    return Compute(mode, fields.Field1, fields.Field2, fields.Field3);
 }
 
 struct ResultCase {
-    const char* name;
-    CalcMode mode;
-    FieldTexts fields;
-    std::string resultLine;
+    const char* Name;
+    CalcMode Mode;
+    FieldTexts Fields;
+    std::string ResultLine;
 };
-
-void PrintTo(const ResultCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ComputeShowsResult : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(ComputeShowsResult, WithTheModePrefix) {
-    const CalcOutcome outcome = ComputeWith(GetParam().mode, GetParam().fields);
+    const CalcOutcome outcome = ComputeWith(GetParam().Mode, GetParam().Fields);
     EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ResultLine);
-    EXPECT_EQ(outcome.Text, GetParam().resultLine);
+    EXPECT_EQ(outcome.Text, GetParam().ResultLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,25 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
          {"1,7976931348623157e308", "2", "2"},
          "Удельное сопротивление: 1,798E308"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 struct ZeroCase {
-    const char* name;
-    CalcMode mode;
-    FieldTexts fields;
-    const char* message;
+    const char* Name;
+    CalcMode Mode;
+    FieldTexts Fields;
+    const char* Message;
 };
-
-void PrintTo(const ZeroCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ComputeRefusesZeroDivisor : public testing::TestWithParam<ZeroCase> {};
 
 TEST_P(ComputeRefusesZeroDivisor, WithTheModeMessage) {
-    const CalcOutcome outcome = ComputeWith(GetParam().mode, GetParam().fields);
+    const CalcOutcome outcome = ComputeWith(GetParam().Mode, GetParam().Fields);
     EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ZeroDivisor);
-    EXPECT_EQ(outcome.Text, GetParam().message);
+    EXPECT_EQ(outcome.Text, GetParam().Message);
 }
 
 constexpr const char* kLengthIsZero = "Длинна проводника не должна быть равна нолю.";
@@ -120,34 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
          {"-0,00e5", "1", "1"},
          "Площадь не должна быть равна нулю."},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 enum class Failure { NotANumber, Overflow };
 
 struct FailureCase {
-    const char* name;
-    CalcMode mode;
-    FieldTexts fields;
-    Failure failure;
-    std::string message;
+    const char* Name;
+    CalcMode Mode;
+    FieldTexts Fields;
+    Failure Expected;
+    std::string Message;
 };
-
-void PrintTo(const FailureCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ComputeFails : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ComputeFails, WithTheFirstFailureInFieldOrder) {
     try {
-        ComputeWith(GetParam().mode, GetParam().fields);
+        ComputeWith(GetParam().Mode, GetParam().Fields);
         FAIL() << "no failure";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(GetParam().failure, Failure::NotANumber);
-        EXPECT_EQ(error.Message(), GetParam().message);
+        EXPECT_EQ(GetParam().Expected, Failure::NotANumber);
+        EXPECT_EQ(error.Message(), GetParam().Message);
     } catch (const EOverflow& error) {
-        EXPECT_EQ(GetParam().failure, Failure::Overflow);
-        EXPECT_EQ(error.Message(), GetParam().message);
+        EXPECT_EQ(GetParam().Expected, Failure::Overflow);
+        EXPECT_EQ(error.Message(), GetParam().Message);
     }
 }
 
@@ -203,24 +194,20 @@ INSTANTIATE_TEST_SUITE_P(
          Failure::Overflow,
          kOverflow},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 struct FilledCase {
-    const char* name;
-    FieldTexts fields;
-    bool refused;
+    const char* Name;
+    FieldTexts Fields;
+    bool Refused;
 };
-
-void PrintTo(const FilledCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class CheckFieldsFilledRule : public testing::TestWithParam<FilledCase> {};
 
 TEST_P(CheckFieldsFilledRule, RefusesOnlyEmptyTexts) {
-    const auto& fields = GetParam().fields;
-    const auto message = CheckFieldsFilled(fields.field1, fields.field2, fields.field3);
-    if (GetParam().refused) {
+    const auto& fields = GetParam().Fields;
+    const auto message = CheckFieldsFilled(fields.Field1, fields.Field2, fields.Field3);
+    if (GetParam().Refused) {
         EXPECT_EQ(message, "Надо ввести исходные данные во все поля");
     } else {
         EXPECT_FALSE(message.has_value());
@@ -237,6 +224,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckFieldsFilledRule,
                              {"Field3Empty", {"1", "2", ""}, true},
                              {"AllEmpty", {"", "", ""}, true},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 }  // namespace

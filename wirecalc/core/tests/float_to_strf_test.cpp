@@ -11,20 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "test_support/table_rows.h"
 #include "wirecalc/core/str_to_float.h"
 
 namespace {
 
+using test_support::PrintTo;
+
 struct ShowCase {
-    const char* name;
-    double value;
-    const char* shown;
+    const char* Name;
+    double Value;
+    const char* Shown;
 };
 
 class FloatToStrFShows : public testing::TestWithParam<ShowCase> {};
 
 TEST_P(FloatToStrFShows, FourSignificantTwoDecimals) {
-    EXPECT_EQ(FloatToStrF(GetParam().value, ffFixed, 4, 2), GetParam().shown);
+    EXPECT_EQ(FloatToStrF(GetParam().Value, ffFixed, 4, 2), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloatToStrFShows,
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatToStrFShows,
                              // The double nearest 1,005 lies below it, and its digits decide.
                              {"DoubleBelowDecimalHalf", 1.005, "1,00"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 TEST(FloatToStrFArguments, OnlyFixedFormatAndFiniteValues) {
     for (const TFloatFormat format : {ffGeneral, ffExponent, ffNumber, ffCurrency}) {

@@ -4,25 +4,28 @@
 
 #include <string>
 #include <vector>
+#include "test_support/table_rows.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 constexpr char32_t kDropped = 0;
 
 struct KeyCase {
-    const char* name;
-    char32_t typed;
-    const char* fieldText;
-    char32_t passed;
-    bool isEnter;
+    const char* Name;
+    char32_t Typed;
+    const char* FieldText;
+    char32_t Passed;
+    bool IsEnter;
 };
 
 class NumericKeyFilterRule : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(NumericKeyFilterRule, PassesOrDropsTheKey) {
-    const KeyFilterResult result = NumericKeyFilter(GetParam().typed, GetParam().fieldText);
-    EXPECT_EQ(result.Key, GetParam().passed);
-    EXPECT_EQ(result.IsEnter, GetParam().isEnter);
+    const KeyFilterResult result = NumericKeyFilter(GetParam().Typed, GetParam().FieldText);
+    EXPECT_EQ(result.Key, GetParam().Passed);
+    EXPECT_EQ(result.IsEnter, GetParam().IsEnter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumericKeyFilterRule,
@@ -61,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Table, NumericKeyFilterRule,
                              {"Escape", 27, "", kDropped, false},
                              {"Delete", 127, "", kDropped, false},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "test_support/table_rows.h"
 #include "wirecalc/core/e_convert_error.h"
 #include "wirecalc/core/e_overflow.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using namespace std::string_literals;
 
@@ -59,14 +62,10 @@ std::string FourHundredDigits() {
 }
 
 struct ReadCase {
-    std::string name;
-    std::string text;
-    double value;
+    std::string Name;
+    std::string Text;
+    double Value;
 };
-
-void PrintTo(const ReadCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 std::vector<ReadCase> ReadCases() {
     const std::string half = HalfOfSmallestSubnormalDigits();
@@ -121,31 +120,27 @@ std::vector<ReadCase> ReadCases() {
 class StrToFloatReads : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(StrToFloatReads, GivesTheNearestDouble) {
-    const double value = StrToFloat(GetParam().text);
-    EXPECT_EQ(value, GetParam().value);
-    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
+    const double value = StrToFloat(GetParam().Text);
+    EXPECT_EQ(value, GetParam().Value);
+    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().Value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToFloatReads, testing::ValuesIn(ReadCases()),
-                         [](const auto& info) { return info.param.name; });
+                         test_support::RowName());
 
 struct TextCase {
-    std::string name;
-    std::string text;
+    std::string Name;
+    std::string Text;
 };
-
-void PrintTo(const TextCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class StrToFloatRefuses : public testing::TestWithParam<TextCase> {};
 
 TEST_P(StrToFloatRefuses, WithTheWholeTextInTheMessage) {
     try {
-        StrToFloat(GetParam().text);
+        StrToFloat(GetParam().Text);
         FAIL() << "no conversion failure";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), NotANumberMessage(GetParam().text));
+        EXPECT_EQ(error.Message(), NotANumberMessage(GetParam().Text));
     }
 }
 
@@ -181,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StrToFloatRefuses,
                               "1\0"s
                               "2"},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         test_support::RowName());
 
 // Digit runs are scanned in blocks, so a stray byte must be seen at every place in a
 // block and whatever its value.
@@ -212,7 +207,7 @@ class StrToFloatOverflows : public testing::TestWithParam<TextCase> {};
 
 TEST_P(StrToFloatOverflows, WithTheOverflowMessage) {
     try {
-        StrToFloat(GetParam().text);
+        StrToFloat(GetParam().Text);
         FAIL() << "no overflow failure";
     } catch (const EOverflow& error) {
         EXPECT_EQ(error.Message(), "Floating point overflow");
@@ -232,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StrToFloatOverflows,
                              {"DigitsOutweighNegativeExponent",
                               "1" + std::string(400, '0') + "e-50"},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         test_support::RowName());
 
 // Texts at the size limit: each must finish in linear time without failing.
 TEST(StrToFloatLongText, TenMegabytesOfDigits) {
