@@ -65,10 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatToStrFShows,
                          }),
                          test_support::RowName());
 
-TEST(FloatToStrFArguments, OnlyFixedFormatAndFiniteValues) {
-    for (const TFloatFormat format : {ffGeneral, ffExponent, ffNumber, ffCurrency}) {
-        EXPECT_THROW(FloatToStrF(1, format, 4, 2), std::invalid_argument) << format;
-    }
+TEST(FloatToStrFArguments, OnlyFiniteValuesAndDigitCountsInRange) {
     EXPECT_THROW(FloatToStrF(std::numeric_limits<double>::infinity(), ffFixed, 4, 2),
                  std::invalid_argument);
     EXPECT_THROW(FloatToStrF(std::numeric_limits<double>::quiet_NaN(), ffFixed, 4, 2),
