@@ -13,7 +13,8 @@
 
 namespace forms {
 class FormWindow;
-}
+struct BuiltControls;
+}  // namespace forms
 
 class TForm : public TObject {
 public:
@@ -68,8 +69,10 @@ protected:
 
 private:
     [[noreturn]] void BindingFailed(std::string_view name) const;
+    // Sets up the window, creates the controls, aligns the children, connects
+    // the labels' focus controls and chains the tab stops.
     void Build(const FormDesign& design);
-    void BuildTabOrder(const FormDesign& design);
+    void CreateControls(const FormDesign& design, forms::BuiltControls& built);
     void Place(const FormDesign& design);
     void FocusFirstTabStop();
 
