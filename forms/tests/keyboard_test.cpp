@@ -97,16 +97,9 @@ TEST_F(Keyboard, AFieldSelectsAllWhenTabbedIntoButNotWhenClicked) {
     EXPECT_EQ(edit->selectedText(), QString("12,5"));
 }
 
-class Pages : public ::testing::Test {
+class Pages : public ShownFormTest<TPagesForm> {
 protected:
-    void SetUp() override {
-        app.app.CreateForm(form);
-        form->Show();
-        forms::testing::Settle();
-    }
     QTabWidget* Tabs() const { return static_cast<QTabWidget*>(form->PageControl1->Widget()); }
-    TestApplication app;
-    TPagesForm* form = nullptr;
 };
 
 TEST_F(Pages, FirstActivationFocusesTheTabsAndCtrlTabWrapsAround) {

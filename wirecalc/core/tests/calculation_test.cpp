@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation_cases.h"
 #include "test_support/table_rows.h"
 #include "wirecalc/core/e_convert_error.h"
 #include "wirecalc/core/e_overflow.h"
@@ -26,54 +27,24 @@ CalcOutcome ComputeWith(CalcMode mode, const FieldTexts& fields) {
     return Compute(mode, fields.Field1, fields.Field2, fields.Field3);
 }
 
-struct ResultCase {
-    const char* Name;
-    CalcMode Mode;
-    FieldTexts Fields;
-    std::string ResultLine;
-};
-
-class ComputeShowsResult : public testing::TestWithParam<ResultCase> {};
+class ComputeShowsResult : public testing::TestWithParam<CalculationCase> {};
 
 TEST_P(ComputeShowsResult, WithTheModePrefix) {
-    const CalcOutcome outcome = ComputeWith(GetParam().Mode, GetParam().Fields);
+    const CalculationCase& row = GetParam();
+    const CalcOutcome outcome = Compute(row.Mode, row.Field1, row.Field2, row.Field3);
     EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ResultLine);
-    EXPECT_EQ(outcome.Text, GetParam().ResultLine);
+    EXPECT_EQ(outcome.Text, row.ResultLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ComputeShowsResult,
-    testing::ValuesIn(std::vector<ResultCase>{
-        {"ResistivitySmall",
-         CalcMode::Resistivity,
-         {"2", "0,5", "100"},
-         "Удельное сопротивление: 0,01"},
-        {"ResistivityRoundsAway",
-         CalcMode::Resistivity,
-         {"125", "1", "1000"},
-         "Удельное сопротивление: 0,13"},
-        {"Length", CalcMode::Length, {"10", "0,5", "0,017"}, "Длинна проводника = 294,10"},
-        {"LengthCommaAtEnds", CalcMode::Length, {"7", ",5", "5,"}, "Длинна проводника = 0,70"},
-        {"Area", CalcMode::Area, {"10", "100", "0,017"}, "Площадь поперечного сечения= 0,17"},
-        {"Resistance",
-         CalcMode::Resistance,
-         {"0,5", "100", "0,017"},
-         "Сопротивление проводника: 3,40"},
-        {"ResistanceFourIntegerDigits",
-         CalcMode::Resistance,
-         {"3", "12345", "1"},
-         "Сопротивление проводника: 4115,00"},
-        {"ZeroFactor", CalcMode::Resistivity, {"0", "5", "2"}, "Удельное сопротивление: 0,00"},
-        {"ProductBeyondDoubleRange",
-         CalcMode::Resistivity,
-         {kTenTo200, kTenTo200, kTenTo200},
-         "Удельное сопротивление: 1E200"},
-        {"LargestDoubleDoubledThenHalved",
-         CalcMode::Resistivity,
-         {"1,7976931348623157e308", "2", "2"},
-         "Удельное сопротивление: 1,798E308"},
-    }),
-    test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Table, ComputeShowsResult, testing::ValuesIn(CalculationCases()),
+                         test_support::RowName());
+// Pasted, not typed: the key rule lets no pupil type the exponent.
+INSTANTIATE_TEST_SUITE_P(Pasted, ComputeShowsResult,
+                         testing::Values(CalculationCase{"LargestDoubleDoubledThenHalved",
+                                                         CalcMode::Resistivity,
+                                                         "1,7976931348623157e308", "2", "2",
+                                                         "Удельное сопротивление: 1,798E308"}),
+                         test_support::RowName());
 
 struct ZeroCase {
     const char* Name;
