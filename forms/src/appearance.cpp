@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "qt_text.h"
+
 namespace forms {
 namespace {
 
@@ -43,8 +45,7 @@ QFont ToQFont(const TFont& font) {
         result.setFamily(QString::fromLatin1(mapping->installedFace));
         result.setStyleHint(mapping->hint);
     } else {
-        result.setFamily(
-            QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
+        result.setFamily(ToQString(font.Name));
     }
     result.setPixelSize(font.Height);
     const bool bold = (font.Style & fsBold) != 0;

@@ -4,11 +4,11 @@
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "look.h"
+#include "qt_text.h"
 
 TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
     : owner_(owner), name_(design.Name), widget_(widget) {
-    widget_->setObjectName(
-        QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
+    widget_->setObjectName(forms::ToQString(design.Name));
     widget_->setGeometry(design.Bounds.Left, design.Bounds.Top, design.Bounds.Width,
                          design.Bounds.Height);
 }

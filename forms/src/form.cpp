@@ -286,13 +286,19 @@ void TForm::Place(const FormDesign& design) {
     window_->move(at);
 }
 
-void TForm::FocusFirstTabStop() {
+QWidget* TForm::FirstTabStop(const QWidget* within) const {
     for (QWidget* widget : tabChain_) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window_.get()) &&
-            widget->isEnabled()) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
+        if (within->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(window_.get()) && widget->isEnabled()) {
+            return widget;
         }
+    }
+    return nullptr;
+}
+
+void TForm::FocusFirstTabStop() {
+    if (QWidget* first = FirstTabStop(window_.get())) {
+        first->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "plain_escape.h"
 
 namespace forms {
 
@@ -52,8 +53,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     TBitBtn* cancel = form_.CancelButton();
-    if (event->key() == Qt::Key_Escape &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && cancel != nullptr) {
+    if (IsPlainEscape(*event) && cancel != nullptr) {
         event->accept();
         cancel->Click();
         return;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "qt_text.h"
+
 namespace forms {
 
 ImageWidget::ImageWidget(QWidget* parent, TPictureSource source, bool proportional)
@@ -16,8 +18,7 @@ QByteArray ImageWidget::Data() const {
         return QByteArray::fromRawData(reinterpret_cast<const char*>(source_.Bytes.data()),
                                        static_cast<qsizetype>(source_.Bytes.size()));
     }
-    QFile file(QString::fromUtf8(source_.Resource.data(),
-                                 static_cast<qsizetype>(source_.Resource.size())));
+    QFile file(ToQString(source_.Resource));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

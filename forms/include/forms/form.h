@@ -41,6 +41,8 @@ public:
 
     // The platform window, for the layer itself and for tests.
     QWidget* Widget() const;
+    // The first widget inside `within` that Tab reaches now, in tab order, or nullptr.
+    QWidget* FirstTabStop(const QWidget* within) const;
     // Called by a control whose size changed, so scroll bars can follow.
     void ControlResized();
 
