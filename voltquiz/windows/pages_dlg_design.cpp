@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "voltquiz/core/question_bank.h"
+#include "voltquiz/windows/form_font.h"
 #include "voltquiz/windows/question_page_layout.h"
 
 namespace {
@@ -56,7 +57,7 @@ FormDesign MakePagesDlgDesign() {
                       .Position = poScreenCenter,
                       .BorderStyle = bsDialog,
                       .Color = clBtnFace,
-                      .Font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
+                      .Font = kFormFont,
                       .Controls = {
                           {.Name = "Panel1",
                            .Kind = ControlKind::Panel,
