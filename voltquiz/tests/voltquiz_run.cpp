@@ -24,9 +24,7 @@ char kProgramFile[] = "voltquiz";
 }  // namespace
 
 VoltquizRun::VoltquizRun() : argv_{kProgramFile, nullptr} {
-    application_ =
-        std::make_unique<TApplication>(argc_, argv_.data(), VoltquizApplicationOptions());
-    Application->Initialize();
+    application_ = std::make_unique<TApplication>(argc_, argv_.data(), kVoltquizOptions);
     CreateVoltquizForms();
     for (const auto& form : Application->Forms()) {
         form->Widget()->installEventFilter(this);

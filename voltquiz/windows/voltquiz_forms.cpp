@@ -5,11 +5,9 @@
 #include "voltquiz/windows/form4.h"
 #include "voltquiz/windows/pages_dlg.h"
 
-ApplicationOptions VoltquizApplicationOptions() {
-    return {.EndWhenNoWindowVisible = true, .DesktopFileName = "org.ohmkit.voltquiz"};
-}
-
 void CreateVoltquizForms() {
+    Application->Initialize();
+    // The first window created is the main window.
     Application->CreateForm(Form1);
     Application->CreateForm(PagesDlg);
     Application->CreateForm(Form3);

@@ -5,7 +5,6 @@
 #include "wirecalc/core/calculation.h"
 #include "wirecalc/core/numeric_key_filter.h"
 #include "wirecalc/windows/calculate.h"
-#include "wirecalc/windows/form1_design.h"
 #include "wirecalc/windows/form2.h"
 
 TForm1* Form1 = nullptr;

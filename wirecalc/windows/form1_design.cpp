@@ -1,4 +1,4 @@
-#include "wirecalc/windows/form1_design.h"
+#include "wirecalc/windows/form1.h"
 
 #include "wirecalc/core/calc_mode.h"
 #include "wirecalc/core/start_captions.h"

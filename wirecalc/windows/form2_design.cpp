@@ -1,4 +1,4 @@
-#include "wirecalc/windows/form2_design.h"
+#include "wirecalc/windows/form2.h"
 
 #include "wirecalc/core/calc_mode.h"
 #include "wirecalc/windows/switch_design.h"

@@ -2,8 +2,12 @@
 
 #include "forms/application.h"
 
-// The start-up shared by the program and its tests, so both build the same program.
-ApplicationOptions VoltquizApplicationOptions();
+// The test's application settings; the program ends when its last window goes.
+inline constexpr ApplicationOptions kVoltquizOptions{
+    .EndWhenNoWindowVisible = true,
+    .DesktopFileName = "org.ohmkit.voltquiz",
+};
 
-// Creates the four windows, hidden, in start-up order; the first becomes the main window.
+// Initializes the application and creates the four windows, hidden, in start-up
+// order, as start-up does; the first becomes the main window.
 void CreateVoltquizForms();

@@ -41,4 +41,6 @@ public:
     void SpeedButton1Click(TObject* Sender);
 };
 
+const FormDesign& Form1Design();
+
 extern TForm1* Form1;

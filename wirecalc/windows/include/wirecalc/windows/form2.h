@@ -13,4 +13,6 @@ public:
     TRadioButton* RadioButton1;
 };
 
+const FormDesign& Form2Design();
+
 extern TForm2* Form2;
