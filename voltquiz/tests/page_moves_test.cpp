@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "pupil.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/pages_dlg.h"
-#include "voltquiz_run.h"
+#include "voltquiz_test.h"
 
 using forms::testing::Click;
 using forms::testing::Press;
@@ -27,7 +28,7 @@ int ActivePageNumber() {
 
 std::vector<int> Selections() {
     std::vector<int> selections;
-    for (TRadioGroup* group : GroupsInPageOrder()) {
+    for (TRadioGroup* group : pupil::GroupsInPageOrder()) {
         selections.push_back(group->ItemIndex());
     }
     return selections;
@@ -35,25 +36,26 @@ std::vector<int> Selections() {
 
 }  // namespace
 
-TEST(PageMoves, TabsAndCtrlTabKeepEverySelection) {
-    VoltquizRun run;
+using PageMoves = VoltquizTest;
+
+TEST_F(PageMoves, TabsAndCtrlTabKeepEverySelection) {
     const std::vector<int> chosen{-1, -1, 2, -1, -1, -1, 0, -1, -1, -1};
-    EXPECT_TRUE(run.Run([&] {
-        BeginTest("Коля");
+    EXPECT_TRUE(ProgramEndsBy([&] {
+        pupil::BeginTest("Коля");
         ASSERT_EQ(ActivePageNumber(), 1);
-        ClickTab(PagesDlg->PageControl1, 2);
+        pupil::ClickTab(PagesDlg->PageControl1, 2);
         ASSERT_EQ(ActivePageNumber(), 3);
         Click(PagesDlg->RadioGroup2->ItemWidget(2));
-        ClickTab(PagesDlg->PageControl1, 6);
+        pupil::ClickTab(PagesDlg->PageControl1, 6);
         ASSERT_EQ(ActivePageNumber(), 7);
         Click(PagesDlg->RadioGroup7->ItemWidget(0));
-        ClickTab(PagesDlg->PageControl1, 2);
+        pupil::ClickTab(PagesDlg->PageControl1, 2);
         EXPECT_EQ(Selections(), chosen);
 
         // From the tabs, Ctrl+Tab goes on; "=>" then leaves the focus on the chosen option.
         Press(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(ActivePageNumber(), 4);
-        ClickTab(PagesDlg->PageControl1, 1);
+        pupil::ClickTab(PagesDlg->PageControl1, 1);
         Click(PagesDlg->Button2->Widget());
         EXPECT_EQ(ActivePageNumber(), 3);
         EXPECT_EQ(forms::testing::FocusWidget(), PagesDlg->RadioGroup2->ItemWidget(2));
@@ -61,7 +63,7 @@ TEST(PageMoves, TabsAndCtrlTabKeepEverySelection) {
         Press(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(ActivePageNumber(), 4);
 
-        ClickTab(PagesDlg->PageControl1, 9);
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         Press(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(ActivePageNumber(), 1) << "Ctrl+Tab on page 10 wraps to page 1";
         Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -74,5 +76,5 @@ TEST(PageMoves, TabsAndCtrlTabKeepEverySelection) {
         EXPECT_EQ(Form3->Label5->Caption(), "2");
         Click(Form3->Button1->Widget());
     }));
-    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+    pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }

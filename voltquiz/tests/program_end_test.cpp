@@ -7,12 +7,13 @@
 
 #include "forms/application.h"
 #include "forms/testing.h"
+#include "pupil.h"
 #include "test_support/table_rows.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
 #include "voltquiz/windows/pages_dlg.h"
-#include "voltquiz_run.h"
+#include "voltquiz_test.h"
 
 using forms::testing::Click;
 using Names = std::vector<std::string>;
@@ -39,31 +40,29 @@ void GoTo(Stage stage) {
         Click(Form1->Button1->Widget());
         return;
     }
-    BeginTest("Оля");
+    pupil::BeginTest("Оля");
     if (stage == Stage::Result) {
-        ClickTab(PagesDlg->PageControl1, 9);
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         Click(PagesDlg->Button10->Widget());
     }
 }
 
-// Test names come from the case names; this keeps the parameter's bytes out of them.
-class ProgramEnd : public ::testing::TestWithParam<EndCase> {};
+class ProgramEnd : public VoltquizTestWithParam<EndCase> {};
 
 }  // namespace
 
 TEST_P(ProgramEnd, EndsWhenItsLastWindowGoes) {
     const EndCase& end = GetParam();
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([&] {
+    EXPECT_TRUE(ProgramEndsBy([&] {
         GoTo(end.At);
-        ASSERT_EQ(VisibleForms(), Names{end.Window});
+        ASSERT_EQ(pupil::VisibleForms(), Names{end.Window});
         ASSERT_FALSE(Application->Terminated());
         end.End();
     })) << "the event loop must end by the pupil's last step";
-    EXPECT_EQ(VisibleForms(), Names{});
-    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+    EXPECT_EQ(pupil::VisibleForms(), Names{});
+    pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
     if (end.At != Stage::Result) {
-        EXPECT_TRUE(run.ResultLabelsWhenShown().empty()) << "no result without \"Результат\"";
+        EXPECT_TRUE(ResultLabelsWhenShown().empty()) << "no result without \"Результат\"";
     }
 }
 
@@ -71,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWay, ProgramEnd,
     ::testing::Values(
         EndCase{"NoButton", Stage::Start, "Form1", [] { Click(Form1->Button2->Widget()); }},
-        EndCase{"StartCloseBox", Stage::Start, "Form1", [] { PressCloseBox(Form1); }},
-        EndCase{"NameCloseBox", Stage::Name, "Form4", [] { PressCloseBox(Form4); }},
-        EndCase{"QuestionsCloseBox", Stage::Questions, "PagesDlg", [] { PressCloseBox(PagesDlg); }},
-        EndCase{"ResultCloseBox", Stage::Result, "Form3", [] { PressCloseBox(Form3); }},
+        EndCase{"StartCloseBox", Stage::Start, "Form1", [] { pupil::PressCloseBox(Form1); }},
+        EndCase{"NameCloseBox", Stage::Name, "Form4", [] { pupil::PressCloseBox(Form4); }},
+        EndCase{"QuestionsCloseBox", Stage::Questions, "PagesDlg",
+                [] { pupil::PressCloseBox(PagesDlg); }},
+        EndCase{"ResultCloseBox", Stage::Result, "Form3", [] { pupil::PressCloseBox(Form3); }},
         EndCase{"ExitButton", Stage::Result, "Form3", [] { Click(Form3->Button1->Widget()); }}),
     test_support::RowName());

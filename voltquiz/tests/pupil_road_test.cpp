@@ -8,31 +8,33 @@
 
 #include "forms/application.h"
 #include "forms/testing.h"
+#include "pupil.h"
 #include "voltquiz/core/question_bank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
 #include "voltquiz/windows/pages_dlg.h"
-#include "voltquiz_run.h"
+#include "voltquiz_test.h"
 
 using forms::testing::Click;
 using forms::testing::Press;
 using Names = std::vector<std::string>;
 
-TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
-    VoltquizRun run;
+using PupilRoad = VoltquizTest;
+
+TEST_F(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
     const Names expected{"Процент выполнения: ",
                          "100%",
                          "Ваша оценка:",
                          "Маша, ",
                          "5",
                          "твои знания закона Ома превосходные!"};
-    EXPECT_TRUE(run.Run([&] {
-        BeginTest("Маша");
-        ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
+    EXPECT_TRUE(ProgramEndsBy([&] {
+        pupil::BeginTest("Маша");
+        ASSERT_EQ(pupil::VisibleForms(), Names{"PagesDlg"});
         EXPECT_EQ(Form3->Label4->Caption(), "Маша, ");
-        const auto groups = GroupsInPageOrder();
-        const auto buttons = PageButtons();
+        const auto groups = pupil::GroupsInPageOrder();
+        const auto buttons = pupil::PageButtons();
         const auto& bank = QuestionBank();
         for (std::size_t page = 0; page < 10; ++page) {
             SCOPED_TRACE("page " + std::to_string(page + 1));
@@ -47,25 +49,24 @@ TEST(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
         // The result window has its own place, wherever the question window was moved.
         PagesDlg->Widget()->move(40, 30);
         Click(PagesDlg->Button10->Widget());
-        EXPECT_EQ(VisibleForms(), Names{"Form3"});
-        EXPECT_EQ(ResultLabels(), expected);
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form3"});
+        EXPECT_EQ(pupil::ResultLabels(), expected);
         EXPECT_EQ(Form3->Widget()->frameGeometry().topLeft(), QPoint(202, 179));
         EXPECT_EQ(Form3->Label2->Width(), 102) << "the percent label wraps in its designed width";
         EXPECT_TRUE(Form3->Button1->Focused());
         Click(Form3->Button1->Widget());
     }));
-    EXPECT_EQ(run.ResultLabelsWhenShown(), expected) << "design texts reached the screen";
-    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+    EXPECT_EQ(ResultLabelsWhenShown(), expected) << "design texts reached the screen";
+    pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }
 
 // A name of one blank is a name; then Enter alone walks every page with nothing chosen.
-TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
-    VoltquizRun run;
+TEST_F(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
     const Names expected{"Процент выполнения: ", "0%", "Ваша оценка:", " , ", "2",
                          "иди учи закон Ома!"};
-    EXPECT_TRUE(run.Run([&] {
-        BeginTest(" ");
-        ASSERT_EQ(VisibleForms(), Names{"PagesDlg"});
+    EXPECT_TRUE(ProgramEndsBy([&] {
+        pupil::BeginTest(" ");
+        ASSERT_EQ(pupil::VisibleForms(), Names{"PagesDlg"});
         // Its client area is designed, its frame the platform's: the centre holds within a frame.
         const QRect client = PagesDlg->Widget()->geometry();
         EXPECT_EQ(client.size(), QSize(433, 302));
@@ -79,7 +80,7 @@ TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
         // The empty option group is no tab stop.
         Press(Qt::Key_Tab);
         ASSERT_TRUE(PagesDlg->Button1->Focused());
-        const auto buttons = PageButtons();
+        const auto buttons = pupil::PageButtons();
         for (std::size_t page = 1; page < 10; ++page) {
             Press(Qt::Key_Return);
             SCOPED_TRACE("after Enter " + std::to_string(page));
@@ -89,18 +90,17 @@ TEST(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
         }
         EXPECT_EQ(PagesDlg->Button10->Caption(), "Результат");
         Press(Qt::Key_Return);
-        EXPECT_EQ(VisibleForms(), Names{"Form3"});
-        EXPECT_EQ(ResultLabels(), expected);
-        PressCloseBox(Form3);
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form3"});
+        EXPECT_EQ(pupil::ResultLabels(), expected);
+        pupil::PressCloseBox(Form3);
     }));
-    EXPECT_EQ(run.ResultLabelsWhenShown(), expected);
-    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+    EXPECT_EQ(ResultLabelsWhenShown(), expected);
+    pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }
 
-TEST(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
-    VoltquizRun run;
+TEST_F(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
     const std::string designedName = Form3->Label4->Caption();
-    EXPECT_TRUE(run.Run([&] {
+    EXPECT_TRUE(ProgramEndsBy([&] {
         Click(Form1->Button1->Widget());
         const auto boxes = forms::testing::AnswerBoxes([] { Click(Form4->Button1->Widget()); });
         ASSERT_EQ(boxes.size(), 1u);
@@ -108,7 +108,7 @@ TEST(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
         EXPECT_EQ(boxes[0].Text, "Введите свое имя");
         EXPECT_EQ(boxes[0].Buttons, Names{"OK"});
         EXPECT_FALSE(boxes[0].StopIcon);
-        EXPECT_EQ(VisibleForms(), Names{"Form4"}) << "the test must not have begun";
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form4"}) << "the test must not have begun";
         EXPECT_EQ(Form4->Edit1->Text(), "");
         EXPECT_EQ(Form3->Label4->Caption(), designedName);
         // The name window takes input again once the box is gone.
@@ -116,8 +116,8 @@ TEST(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
         forms::testing::Type("Петя");
         EXPECT_EQ(Form4->Edit1->Text(), "Петя");
         Click(Form4->Button1->Widget());
-        EXPECT_EQ(VisibleForms(), Names{"PagesDlg"});
-        PressCloseBox(PagesDlg);
+        EXPECT_EQ(pupil::VisibleForms(), Names{"PagesDlg"});
+        pupil::PressCloseBox(PagesDlg);
     }));
-    ExpectAWindowUntilTheEnd(run.VisibleCounts());
+    pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }

@@ -19,7 +19,6 @@ struct EnterKey {
     Qt::KeyboardModifiers Modifiers;
 };
 
-// Failures name the row.
 class EnterKeyTest : public CalculatorTestWithParam<EnterKey> {
 protected:
     void PressEnter() const { forms::testing::Press(GetParam().Key, GetParam().Modifiers); }

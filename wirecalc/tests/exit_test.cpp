@@ -20,7 +20,6 @@ struct ExitCase {
     std::function<void()> PupilActs;
 };
 
-// Failures name the row.
 void EscapeFrom(int field, const QString& typed) {
     pupil::TypeInto(pupil::Field(field), typed);
     forms::testing::Press(Qt::Key_Escape);

@@ -38,7 +38,6 @@ struct KeyCase {
     const char* Selected = "";
 };
 
-// Failures name the row.
 const std::vector<KeyCase>& KeyCases() {
     static const std::vector<KeyCase> cases{
         {"DigitsPass", "", {Typed("0123456789")}, "0123456789"},

@@ -30,7 +30,6 @@ struct RefusalCase {
     bool StopIcon;
 };
 
-// Failures name the row.
 const std::string kOneE200 = "1" + std::string(200, '0');
 const std::string kEmptyField = "Надо ввести исходные данные во все поля";
 

@@ -33,7 +33,6 @@ struct RelabelCase {
     Captions Expected;
 };
 
-// Failures name the row.
 const std::vector<RelabelCase>& RelabelCases() {
     static const std::vector<RelabelCase> cases{
         {"Length",

@@ -22,7 +22,6 @@ struct TabCase {
     std::vector<std::string> Forwards;
 };
 
-// Failures name the row.
 class TabOrderTest : public CalculatorTestWithParam<TabCase> {
 protected:
     // The focus from the checked switch on, one key after the other.

@@ -34,7 +34,6 @@ struct FigureRow {
     int Height;
 };
 
-// Names the row in test listings instead of dumping its bytes.
 const FigureRow kFigureRows[] = {
     {"Page1", 1, "page1.bmp", 149, 109},
     {"Page4", 4, "page4.bmp", 149, 106},

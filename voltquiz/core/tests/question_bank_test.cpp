@@ -23,7 +23,6 @@ struct AnswerKeyRow {
     std::string CorrectText;
 };
 
-// Names the row in test listings instead of dumping its bytes.
 const AnswerKeyRow kAnswerKeyRows[] = {
     {"Page1", 1, 4, 1, "110 В."},    {"Page2", 2, 5, 3, "0,005 А."}, {"Page3", 3, 5, 2, "22 Ом."},
     {"Page4", 4, 4, 0, "0,5 А."},    {"Page5", 5, 4, 0, "254 Ом."},  {"Page6", 6, 5, 0, "120 В."},

@@ -41,7 +41,6 @@ struct ResultRow {
     std::string VerdictText;
 };
 
-// Names the row in test listings instead of dumping its bytes.
 const std::string kVerdict2 = "иди учи закон Ома!";
 const std::string kVerdict3 = "закон Ома надо знать лучше!";
 const std::string kVerdict4 = "Ом был бы доволен тобой!";

@@ -1,13 +1,11 @@
-#include "voltquiz_run.h"
+#include "pupil.h"
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
-#include <algorithm>
 
 #include "forms/application.h"
 #include "forms/testing.h"
@@ -15,62 +13,8 @@
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
 #include "voltquiz/windows/pages_dlg.h"
-#include "voltquiz/windows/voltquiz_forms.h"
 
-namespace {
-
-char kProgramFile[] = "voltquiz";
-
-}  // namespace
-
-VoltquizRun::VoltquizRun() : argv_{kProgramFile, nullptr} {
-    application_ = std::make_unique<TApplication>(argc_, argv_.data(), kVoltquizOptions);
-    CreateVoltquizForms();
-    for (const auto& form : Application->Forms()) {
-        form->Widget()->installEventFilter(this);
-    }
-}
-
-VoltquizRun::~VoltquizRun() {
-    for (const auto& form : Application->Forms()) {
-        form->Widget()->removeEventFilter(this);
-    }
-    application_.reset();
-}
-
-bool VoltquizRun::Run(const std::function<void()>& pupil) {
-    bool endedByPupil = false;
-    const bool loopEnded = forms::testing::RunLoop([&] {
-        pupil();
-        forms::testing::Settle();
-        endedByPupil = Application->Terminated();
-        if (!endedByPupil) {
-            ADD_FAILURE() << "the program still runs after the pupil's last step";
-            Application->Terminate();
-        }
-    });
-    return loopEnded && endedByPupil;
-}
-
-// Counted from the events, not from the visible flags, so the order of a handler's
-// Show and Hide calls is what is recorded.
-bool VoltquizRun::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && std::find(visibleWindows_.begin(), visibleWindows_.end(),
-                                                   watched) == visibleWindows_.end()) {
-        visibleWindows_.push_back(watched);
-        visibleCounts_.push_back(static_cast<int>(visibleWindows_.size()));
-        if (watched == Form3->Widget() && resultLabelsWhenShown_.empty()) {
-            resultLabelsWhenShown_ = ResultLabels();
-        }
-    } else if (event->type() == QEvent::Hide) {
-        const auto at = std::find(visibleWindows_.begin(), visibleWindows_.end(), watched);
-        if (at != visibleWindows_.end()) {
-            visibleWindows_.erase(at);
-            visibleCounts_.push_back(static_cast<int>(visibleWindows_.size()));
-        }
-    }
-    return false;
-}
+namespace pupil {
 
 std::vector<std::string> VisibleForms() {
     std::vector<std::string> names;
@@ -133,3 +77,5 @@ void ExpectAWindowUntilTheEnd(const std::vector<int>& visibleCounts) {
     }
     EXPECT_EQ(visibleCounts.back(), 0);
 }
+
+}  // namespace pupil
