@@ -1,6 +1,5 @@
 #include "wirecalc/windows/form2.h"
 
-
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm(Form2Design()) {
