@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/fuzzcheck.h"
-#include "fuzz/notanumbermessage.h"
-#include "fuzz/shownnumber.h"
-#include "wirecalc/core/calcmode.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/not_a_number_message.h"
+#include "fuzz/shown_number.h"
+#include "wirecalc/core/calc_mode.h"
 #include "wirecalc/core/calculation.h"
-#include "wirecalc/core/econverterror.h"
-#include "wirecalc/core/eoverflow.h"
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/e_convert_error.h"
+#include "wirecalc/core/e_overflow.h"
+#include "wirecalc/core/str_to_float.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
+jobs=${OHMKIT_JOBS:-$(nproc)}  # the clang build runs beside the others with as many
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+    cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter
@@ -29,11 +29,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build DIR [cmake options...]
-    local dir=$1
+build() {  # build PRESET [cmake options...]: the variants are the presets of CMakePresets.json
+    local preset=$1
     shift
-    cmake -S "$root" -B "$root/build/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$root/build/$dir" -j "$jobs"
+    (cd "$root" && cmake --preset "$preset" "$@" >/dev/null)
+    cmake --build "$root/build/$preset" -j "$jobs"
+}
+
+# Every tracked C++ file as .clang-format has it; prints what would change.
+check_format() {
+    git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror)
 }
 
 run_tests() {  # run_tests DIR
@@ -41,7 +46,7 @@ run_tests() {  # run_tests DIR
 }
 
 fuzz() {
-    build fuzz -DCMAKE_CXX_COMPILER=clang++ -DOHMKIT_WINDOWS=OFF -DOHMKIT_BENCHMARKS=OFF -DOHMKIT_FUZZ=ON
+    build fuzz
     local pids=() name
     mkdir -p "$root/build/fuzz/corpus"
     for target in "$root"/build/fuzz/fuzz/fuzz_*; do
@@ -51,7 +56,7 @@ fuzz() {
         # The key rule is linear in its keys, so it also gets runs of up to a million
         # keys, and long ones from the start.
         local lengths=(-max_len=4096)
-        [ "$name" = fuzz_keyfilter ] && lengths=(-max_len=1048576 -len_control=0)
+        [ "$name" = fuzz_key_filter ] && lengths=(-max_len=1048576 -len_control=0)
         "$target" -max_total_time=30 -timeout=5 -rss_limit_mb=4096 "${lengths[@]}" \
             "$root/build/fuzz/corpus/$name" >"$root/build/fuzz/$name.log" 2>&1 &
         pids+=("$!:$name")
@@ -77,11 +82,21 @@ case "${1:-}" in
         ;;
     test)
         install_missing
+        check_format
+        # The clang build runs beside the GCC ones; its log is shown only if it fails.
+        mkdir -p "$root/build"
+        (build clang && run_tests clang) >"$root/build/clang.log" 2>&1 &
+        clang_pid=$!
+        build programs --fresh
         build release
         run_tests release
-        build asan -DOHMKIT_SANITIZE=ON -DOHMKIT_BENCHMARKS=OFF
+        build asan
         UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
         fuzz
+        if ! wait "$clang_pid"; then
+            tail -n 80 "$root/build/clang.log"; echo "clang build or tests FAILED"; exit 1
+        fi
+        echo "clang: built and tested"
         ;;
     *)
         echo "usage: $0 run voltquiz|wirecalc | $0 test" >&2

@@ -1,10 +1,7 @@
-#include "forms/application.h"
-#include "voltquiz/windows/voltquizforms.h"
+#include "voltquiz/windows/voltquiz_forms.h"
 
 int main(int argc, char* argv[]) {
-    TApplication app(argc, argv, VoltquizApplicationOptions());
-    Application->Initialize();
+    TApplication application(argc, argv, kVoltquizOptions);
     CreateVoltquizForms();
     Application->Run();
-    return 0;
 }

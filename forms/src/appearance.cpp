@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "qt_text.h"
+
 namespace forms {
 namespace {
 
@@ -49,8 +51,7 @@ QFont ToQFont(const TFont& font) {
         result.setFamily(QString::fromLatin1(mapping->installedFace));
         result.setStyleHint(mapping->hint);
     } else {
-        result.setFamily(
-            QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
+        result.setFamily(ToQString(font.Name));
     }
     const int percent = mapping != nullptr ? mapping->sizePercent : 100;
     result.setPixelSize(std::max(1, (font.Height * percent + 50) / 100));

@@ -8,8 +8,7 @@
 
 TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
     : owner_(owner), name_(design.Name), widget_(widget) {
-    widget_->setObjectName(
-        QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
+    widget_->setObjectName(forms::ToQString(design.Name));
     widget_->setGeometry(design.Bounds.Left, design.Bounds.Top, design.Bounds.Width,
                          design.Bounds.Height);
     if (design.Kind != ControlKind::TabSheet) {

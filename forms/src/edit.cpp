@@ -7,6 +7,7 @@
 #include "forms/design.h"
 #include "forms/form.h"
 #include "look.h"
+#include "plain_escape.h"
 #include "qt_text.h"
 
 namespace {
@@ -20,8 +21,7 @@ TEdit::TEdit(TForm* owner, const ControlDesign& design, QWidget* parent)
     forms::EditWidget* edit = EditOf(*this);
     edit->SetText(forms::ToQString(design.Text));
     edit->SetWindowKey([owner](const QKeyEvent& event) {
-        return event.key() == Qt::Key_Escape && owner->CancelButton() != nullptr &&
-               (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        return forms::IsPlainEscape(event) && owner->CancelButton() != nullptr;
     });
     edit->SetHasKeyRule([this] { return static_cast<bool>(OnKeyPress); });
     edit->SetKeyHook([this](char32_t key) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 
 #include "accessibility.h"
@@ -20,6 +21,15 @@
 #include "qt_text.h"
 
 namespace {
+
+// A design that cannot be built is a programming error: the program stops at
+// once, naming the window and the control, before anyone sees a wrong window.
+[[noreturn]] void DesignError(std::string_view form, std::string_view control,
+                              const std::string& problem) {
+    std::fprintf(stderr, "design error: %.*s: %.*s %s\n", static_cast<int>(form.size()),
+                 form.data(), static_cast<int>(control.size()), control.data(), problem.c_str());
+    std::abort();
+}
 
 std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWidget* parent,
                                       TControl* parentControl) {
@@ -50,29 +60,161 @@ std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWi
         case ControlKind::Image:
             return std::make_unique<TImage>(form, row, parent);
     }
-    std::fprintf(stderr, "design error: %.*s cannot stand in its parent\n",
-                 static_cast<int>(row.Name.size()), row.Name.data());
-    std::abort();
+    DesignError(form->Name(), row.Name, "cannot stand in its parent");
+}
+
+// A control as built, with what the later steps need of it; the form itself is
+// the root, with no row and no control.
+struct BuiltControl {
+    const ControlDesign* Row = nullptr;
+    TControl* Control = nullptr;
+    forms::Look Look;
+    std::vector<const BuiltControl*> Children;  // in creation order
+};
+
+}  // namespace
+
+namespace forms {
+
+struct BuiltControls {
+    explicit BuiltControls(const Look& formLook) : Form{nullptr, nullptr, formLook, {}} {}
+    BuiltControl Form;
+    std::deque<BuiltControl> Controls;  // a deque keeps the children's pointers valid
+    std::map<std::string_view, BuiltControl*> ByName;
+};
+
+}  // namespace forms
+
+namespace {
+
+// Title, frame, icon and the form's own look; returns the client size.
+QSize SetUpWindow(forms::FormWindow& window, const FormDesign& design, const forms::Look& look) {
+    window.setObjectName(forms::ToQString(design.Name));
+    window.setWindowTitle(forms::ToQString(design.Caption));
+    const QSize designed(design.Bounds.Width, design.Bounds.Height);
+    const QSize client =
+        design.ClientSized ? designed : designed - forms::FrameExtra(design.BorderStyle);
+    if (design.BorderStyle == bsDialog) {
+        window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        window.setFixedSize(client);
+    } else if (!design.Icon.empty()) {
+        QIcon icon;
+        for (std::string_view file : design.Icon) {
+            icon.addFile(forms::ToQString(file));
+        }
+        window.setWindowIcon(icon);
+    }
+    forms::Paint(&window, look.Background, look.Text);
+    window.setFont(look.Font);
+    return client;
+}
+
+// What a control inherits from its parent, with its own font and colour over it.
+forms::Look LookOf(const ControlDesign& row, forms::Look inherited) {
+    if (row.Font) {
+        inherited.Font = forms::ToQFont(*row.Font);
+        inherited.Text = row.Font->Color;
+    }
+    if (row.Color) {
+        inherited.Background = *row.Color;
+    } else if (row.Kind == ControlKind::Edit) {
+        inherited.Background = clWindow;
+    }
+    return inherited;
 }
 
 // Aligned children take their place inside the parent's margin: bottom ones
-// first, from the bottom up, then the one that fills what is left.
-void Align(const std::vector<std::pair<const ControlDesign*, TControl*>>& children,
-           QSize parentSize, int margin) {
+// first, from the bottom up, then the one that fills what is left. Parents are
+// placed before their children, whose room they make.
+void AlignChildren(const BuiltControl& parent, QSize parentSize) {
+    const int margin = parent.Row != nullptr ? parent.Row->Margin : 0;
     QRect free(margin, margin, parentSize.width() - 2 * margin, parentSize.height() - 2 * margin);
-    for (const auto& [row, control] : children) {
-        if (row->Align == alBottom) {
-            const int height = row->Bounds.Height;
-            control->Widget()->setGeometry(free.left(), free.bottom() + 1 - height, free.width(),
-                                           height);
+    for (const BuiltControl* child : parent.Children) {
+        if (child->Row->Align == alBottom) {
+            const int height = child->Row->Bounds.Height;
+            child->Control->Widget()->setGeometry(free.left(), free.bottom() + 1 - height,
+                                                  free.width(), height);
             free.setBottom(free.bottom() - height);
         }
     }
-    for (const auto& [row, control] : children) {
-        if (row->Align == alClient) {
-            control->Widget()->setGeometry(free);
+    for (const BuiltControl* child : parent.Children) {
+        if (child->Row->Align == alClient) {
+            child->Control->Widget()->setGeometry(free);
         }
     }
+    for (const BuiltControl* child : parent.Children) {
+        AlignChildren(*child, child->Control->Widget()->size());
+    }
+}
+
+void ConnectFocusControls(const forms::BuiltControls& built, std::string_view formName) {
+    for (const BuiltControl& node : built.Controls) {
+        const ControlDesign& row = *node.Row;
+        if (row.FocusControl.empty()) {
+            continue;
+        }
+        auto* label = dynamic_cast<TLabel*>(node.Control);
+        if (label == nullptr) {
+            DesignError(formName, row.Name, "has a focus control but is not a label");
+        }
+        const auto target = built.ByName.find(row.FocusControl);
+        if (target == built.ByName.end()) {
+            DesignError(formName, row.Name,
+                        "has the focus control " + std::string(row.FocusControl) +
+                            ", which the design does not declare");
+        }
+        label->SetFocusControl(target->second->Control);
+    }
+}
+
+// The stops of each parent by tab order (stable), depth first.
+void AppendTabStops(const BuiltControl& parent, std::vector<QWidget*>& chain) {
+    std::vector<const BuiltControl*> children = parent.Children;
+    std::stable_sort(children.begin(), children.end(),
+                     [](const BuiltControl* a, const BuiltControl* b) {
+                         return a->Row->TabOrder < b->Row->TabOrder;
+                     });
+    for (const BuiltControl* child : children) {
+        TControl* control = child->Control;
+        switch (child->Row->Kind) {
+            case ControlKind::Button:
+            case ControlKind::BitBtn:
+            case ControlKind::Edit:
+            case ControlKind::RadioButton:
+                chain.push_back(control->Widget());
+                break;
+            case ControlKind::RadioGroup: {
+                auto* group = static_cast<TRadioGroup*>(control);
+                for (int i = 0; i < group->ItemCount(); ++i) {
+                    chain.push_back(group->ItemWidget(i));
+                }
+                break;
+            }
+            case ControlKind::PageControl:
+                chain.push_back(static_cast<QTabWidget*>(control->Widget())->tabBar());
+                AppendTabStops(*child, chain);
+                break;
+            case ControlKind::Panel:
+            case ControlKind::GroupBox:
+            case ControlKind::TabSheet:
+                AppendTabStops(*child, chain);
+                break;
+            case ControlKind::Label:
+            case ControlKind::Image:
+                break;
+        }
+    }
+}
+
+// The form's tab stops in order, with Qt's focus chain following them.
+std::vector<QWidget*> ChainTabStops(const BuiltControl& form) {
+    std::vector<QWidget*> chain;
+    AppendTabStops(form, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    return chain;
 }
 
 }  // namespace
@@ -89,131 +231,45 @@ TForm::~TForm() {
 }
 
 void TForm::Build(const FormDesign& design) {
-    forms::FormWindow& window = *window_;
-    window.setObjectName(forms::ToQString(design.Name));
-    window.setWindowTitle(forms::ToQString(design.Caption));
-    const QSize client = design.ClientSized ? QSize(design.Bounds.Width, design.Bounds.Height)
-                                            : QSize(design.Bounds.Width, design.Bounds.Height) -
-                                                  forms::FrameExtra(design.BorderStyle);
-    if (design.BorderStyle == bsDialog) {
-        window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        window.setFixedSize(client);
-    } else if (!design.Icon.empty()) {
-        QIcon icon;
-        for (std::string_view file : design.Icon) {
-            icon.addFile(forms::ToQString(file));
-        }
-        window.setWindowIcon(icon);
-    }
-    const forms::Look root{forms::ToQFont(design.Font), design.Color, design.Font.Color};
-    forms::Paint(&window, root.Background, root.Text);
-    window.setFont(root.Font);
+    forms::BuiltControls built({forms::ToQFont(design.Font), design.Color, design.Font.Color});
+    const QSize client = SetUpWindow(*window_, design, built.Form.Look);
+    CreateControls(design, built);
+    AlignChildren(built.Form, client);
+    ConnectFocusControls(built, name_);
+    window_->SetDesignedClientSize(client);
+    tabChain_ = ChainTabStops(built.Form);
+    Place(design);
+}
 
-    struct Built {
-        TControl* control;
-        forms::Look look;
-    };
-    std::map<std::string_view, Built> byName;
-    std::map<std::string_view, std::vector<std::pair<const ControlDesign*, TControl*>>> aligned;
+// Each row in its parent, which must be declared before it, with the look it inherits.
+void TForm::CreateControls(const FormDesign& design, forms::BuiltControls& built) {
     for (const ControlDesign& row : design.Controls) {
-        const auto parentEntry = byName.find(row.Parent);
-        const bool onForm = row.Parent.empty() || parentEntry == byName.end();
-        TControl* parentControl = onForm ? nullptr : parentEntry->second.control;
-        QWidget* parent = onForm ? window.Surface() : parentControl->Widget();
-        auto control = MakeControl(this, row, parent, parentControl);
-
-        forms::Look look = onForm ? root : parentEntry->second.look;
-        if (row.Font) {
-            look.Font = forms::ToQFont(*row.Font);
-            look.Text = row.Font->Color;
+        if (built.ByName.contains(row.Name)) {
+            DesignError(name_, row.Name, "is declared twice");
         }
-        if (row.Color) {
-            look.Background = *row.Color;
-        } else if (row.Kind == ControlKind::Edit) {
-            look.Background = clWindow;
+        BuiltControl* parent = &built.Form;
+        if (!row.Parent.empty()) {
+            const auto found = built.ByName.find(row.Parent);
+            if (found == built.ByName.end()) {
+                DesignError(
+                    name_, row.Name,
+                    "names the parent " + std::string(row.Parent) + ", not declared before it");
+            }
+            parent = found->second;
         }
-        control->ApplyLook(look);
+        QWidget* parentWidget =
+            parent->Control != nullptr ? parent->Control->Widget() : window_->Surface();
+        auto control = MakeControl(this, row, parentWidget, parent->Control);
+        BuiltControl& node = built.Controls.emplace_back(
+            BuiltControl{&row, control.get(), LookOf(row, parent->Look), {}});
+        control->ApplyLook(node.Look);
         if (auto* bitBtn = dynamic_cast<TBitBtn*>(control.get());
             bitBtn && bitBtn->Kind() == bkCancel) {
             cancelButton_ = bitBtn;
         }
-        if (row.Align != alNone) {
-            aligned[row.Parent].emplace_back(&row, control.get());
-        }
-        byName.insert_or_assign(row.Name, Built{control.get(), look});
+        parent->Children.push_back(&node);
+        built.ByName.emplace(row.Name, &node);
         controls_.push_back(std::move(control));
-    }
-    for (const auto& [parentName, children] : aligned) {
-        const auto parent = byName.find(parentName);
-        if (parent == byName.end()) {
-            Align(children, client, 0);
-        } else {
-            const ControlDesign* parentRow = nullptr;
-            for (const ControlDesign& row : design.Controls) {
-                parentRow = row.Name == parentName ? &row : parentRow;
-            }
-            Align(children, parent->second.control->Widget()->size(), parentRow->Margin);
-        }
-    }
-    for (const ControlDesign& row : design.Controls) {
-        if (!row.FocusControl.empty()) {
-            static_cast<TLabel*>(byName.at(row.Name).control)
-                ->SetFocusControl(byName.at(row.FocusControl).control);
-        }
-    }
-    window.SetDesignedClientSize(client);
-    BuildTabOrder(design);
-    Place(design);
-}
-
-void TForm::BuildTabOrder(const FormDesign& design) {
-    // Per parent by tab order (stable), depth first, as the design declares it.
-    std::function<void(std::string_view)> visit = [&](std::string_view parent) {
-        std::vector<const ControlDesign*> children;
-        for (const ControlDesign& row : design.Controls) {
-            if (row.Parent == parent) {
-                children.push_back(&row);
-            }
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [](const ControlDesign* a, const ControlDesign* b) {
-                             return a->TabOrder < b->TabOrder;
-                         });
-        for (const ControlDesign* row : children) {
-            TControl* control = FindControl(row->Name);
-            switch (row->Kind) {
-                case ControlKind::Button:
-                case ControlKind::BitBtn:
-                case ControlKind::Edit:
-                case ControlKind::RadioButton:
-                    tabChain_.push_back(control->Widget());
-                    break;
-                case ControlKind::RadioGroup: {
-                    auto* group = static_cast<TRadioGroup*>(control);
-                    for (int i = 0; i < group->ItemCount(); ++i) {
-                        tabChain_.push_back(group->ItemWidget(i));
-                    }
-                    break;
-                }
-                case ControlKind::PageControl:
-                    tabChain_.push_back(static_cast<QTabWidget*>(control->Widget())->tabBar());
-                    visit(row->Name);
-                    break;
-                case ControlKind::Panel:
-                case ControlKind::GroupBox:
-                case ControlKind::TabSheet:
-                    visit(row->Name);
-                    break;
-                case ControlKind::Label:
-                case ControlKind::Image:
-                    break;
-            }
-        }
-    };
-    visit("");
-    for (std::size_t i = 1; i < tabChain_.size(); ++i) {
-        QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
     }
 }
 
@@ -231,13 +287,19 @@ void TForm::Place(const FormDesign& design) {
     window_->Place(at, screen->availableGeometry(), design.BorderStyle == bsSizeable, frame);
 }
 
-void TForm::FocusFirstTabStop() {
+QWidget* TForm::FirstTabStop(const QWidget* within) const {
     for (QWidget* widget : tabChain_) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window_.get()) &&
-            widget->isEnabled()) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
+        if (within->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(window_.get()) && widget->isEnabled()) {
+            return widget;
         }
+    }
+    return nullptr;
+}
+
+void TForm::FocusFirstTabStop() {
+    if (QWidget* first = FirstTabStop(window_.get())) {
+        first->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -291,7 +353,5 @@ void TForm::ControlResized() {
 }
 
 void TForm::BindingFailed(std::string_view name) const {
-    std::fprintf(stderr, "design error: %s has no control %.*s of that kind\n", name_.c_str(),
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
+    DesignError(name_, name, "is not a control of that kind in the design");
 }

@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "frame_estimate.h"
 #include "placement.h"
+#include "plain_escape.h"
 
 namespace forms {
 
@@ -80,8 +81,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     TBitBtn* cancel = form_.CancelButton();
-    if (event->key() == Qt::Key_Escape &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && cancel != nullptr) {
+    if (IsPlainEscape(*event) && cancel != nullptr) {
         event->accept();
         cancel->Click();
         return;

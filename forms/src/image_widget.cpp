@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "qt_text.h"
+
 namespace forms {
 
 ImageWidget::ImageWidget(QWidget* parent, TPictureSource source, bool proportional)
@@ -16,8 +18,7 @@ QByteArray ImageWidget::Data() const {
         return QByteArray::fromRawData(reinterpret_cast<const char*>(source_.Bytes.data()),
                                        static_cast<qsizetype>(source_.Bytes.size()));
     }
-    QFile file(QString::fromUtf8(source_.Resource.data(),
-                                 static_cast<qsizetype>(source_.Resource.size())));
+    QFile file(ToQString(source_.Resource));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -27,12 +28,12 @@ bool ImageWidget::IsSvg() const {
 
 QSize ImageWidget::PictureSize() const {
     if (!pictureSize_) {
-        const QByteArray data = Data();
+        const QByteArray bytes = Data();
         if (IsSvg()) {
-            pictureSize_ = QSvgRenderer(data).defaultSize();
+            pictureSize_ = QSvgRenderer(bytes).defaultSize();
         } else {
             QBuffer buffer;
-            buffer.setData(data);
+            buffer.setData(bytes);
             pictureSize_ = QImageReader(&buffer).size();
         }
         if (!pictureSize_->isValid()) {
@@ -60,7 +61,7 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
     const qreal ratio = devicePixelRatioF();
     if (cache_.isNull() || cache_.devicePixelRatio() != ratio) {
         const bool drawing = ratio > 1.0 && !source_.Drawing.empty();
-        const QByteArray data =
+        const QByteArray bytes =
             drawing ? QByteArray::fromRawData(reinterpret_cast<const char*>(source_.Drawing.data()),
                                               static_cast<qsizetype>(source_.Drawing.size()))
                     : Data();
@@ -68,9 +69,9 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
             cache_ = QImage(drawn * ratio, QImage::Format_ARGB32_Premultiplied);
             cache_.fill(Qt::transparent);
             QPainter svgPainter(&cache_);
-            QSvgRenderer(data).render(&svgPainter);
+            QSvgRenderer(bytes).render(&svgPainter);
         } else {
-            cache_ = QImage::fromData(data);
+            cache_ = QImage::fromData(bytes);
             if (cache_.size() != drawn) {
                 cache_ =
                     cache_.scaled(drawn * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

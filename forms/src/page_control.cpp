@@ -6,23 +6,12 @@
 #include "accessibility.h"
 #include "forms/controls.h"
 #include "forms/design.h"
+#include "forms/form.h"
 #include "qt_text.h"
 
 namespace {
 QTabWidget* TabsOf(const TControl& control) {
     return static_cast<QTabWidget*>(control.Widget());
-}
-
-// The first control of the page in tab order that can take the focus.
-QWidget* FirstTabStop(QTabWidget* tabs, QWidget* page) {
-    QWidget* start = tabs->tabBar();
-    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
-            w->isEnabled()) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 // A tab's tool tip is where Qt keeps the tab's spoken description; the tab
@@ -75,7 +64,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     const bool focusInside = focus != nullptr && tabs->isAncestorOf(focus);
     tabs->setCurrentWidget(page->Widget());
     if (focusInside || focus == nullptr) {
-        QWidget* first = FirstTabStop(tabs, page->Widget());
+        QWidget* first = Owner()->FirstTabStop(page->Widget());
         (first != nullptr ? first : tabs->tabBar())->setFocus(Qt::TabFocusReason);
     }
 }

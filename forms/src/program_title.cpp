@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "forms/application.h"
+#include "qt_text.h"
 
 std::string ProgramTitle(std::string_view programFile) {
     const auto slash = programFile.find_last_of('/');
     std::string_view name =
         slash == std::string_view::npos ? programFile : programFile.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString title = forms::ToQString(name);
     if (title.isEmpty()) {
         return {};
     }

@@ -178,6 +178,11 @@ void Type(const QString& text) {
 }
 
 void Click(QWidget* widget) {
+    // A click on a control nobody can see would pass where a pupil is stuck.
+    ASSERT_NE(widget, nullptr) << "no control to click";
+    ASSERT_TRUE(widget->window()->isVisible())
+        << widget->window()->objectName().toStdString() << " is not shown";
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is hidden";
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     Settle();
 }

@@ -1,5 +1,22 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QtGlobal>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform warns of every window feature it lacks (raising,
+// size hints): no news to a headless test, and it buried the tests' own output.
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -9,5 +26,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication platform(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qtHandler = qInstallMessageHandler(DropPlatformNotices);
+    }
     return RUN_ALL_TESTS();
 }

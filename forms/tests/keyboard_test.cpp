@@ -97,16 +97,9 @@ TEST_F(Keyboard, AFieldSelectsAllWhenTabbedIntoButNotWhenClicked) {
     EXPECT_EQ(edit->selectedText(), QString("12,5"));
 }
 
-class Pages : public ::testing::Test {
+class Pages : public ShownFormTest<TPagesForm> {
 protected:
-    void SetUp() override {
-        app.app.CreateForm(form);
-        form->Show();
-        forms::testing::Settle();
-    }
     QTabWidget* Tabs() const { return static_cast<QTabWidget*>(form->PageControl1->Widget()); }
-    TestApplication app;
-    TPagesForm* form = nullptr;
 };
 
 TEST_F(Pages, FirstActivationFocusesTheTabsAndCtrlTabWrapsAround) {
@@ -128,4 +121,68 @@ TEST_F(Pages, APageShownByAHandlerTakesTheFocusToItsFirstControl) {
     Press(Qt::Key_Return);
     EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet3);
     EXPECT_EQ(FocusWidget(), form->Next3->Widget());
+}
+
+// Every program design declares its controls in tab order; this one does not,
+// so only the tab order itself can put the stops in sequence.
+TEST(TabOrder, FollowsTheDesignsTabOrderNotTheOrderOfCreation) {
+    TestApplication app;
+    const TFont sans{"MS Sans Serif", 11, fsNone, clWindowText};
+    const FormDesign design{
+        .Name = "ShuffledForm",
+        .Caption = "Порядок",
+        .Bounds = {0, 0, 300, 200},
+        .Font = sans,
+        .Controls = {
+            {.Name = "Third",
+             .Kind = ControlKind::Edit,
+             .Bounds = {8, 150, 100, 22},
+             .TabOrder = 2},
+            {.Name = "Box",
+             .Kind = ControlKind::GroupBox,
+             .Bounds = {8, 40, 200, 100},
+             .TabOrder = 1},
+            {.Name = "InnerSecond",
+             .Kind = ControlKind::Button,
+             .Parent = "Box",
+             .Bounds = {8, 60, 75, 25},
+             .TabOrder = 1},
+            {.Name = "InnerFirst",
+             .Kind = ControlKind::Button,
+             .Parent = "Box",
+             .Bounds = {8, 20, 75, 25},
+             .TabOrder = 0},
+            {.Name = "First", .Kind = ControlKind::Button, .Bounds = {8, 8, 75, 25}, .TabOrder = 0},
+        }};
+    TForm form(design);
+    form.Show();
+    forms::testing::Settle();
+    std::vector<std::string> stops;
+    for (int i = 0; i < 5; ++i) {
+        stops.push_back(FocusWidget() != nullptr ? FocusWidget()->objectName().toStdString() : "");
+        Press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(stops,
+              (std::vector<std::string>{"First", "InnerFirst", "InnerSecond", "Third", "First"}));
+}
+
+// Qt gives a page shown again the focus it had when it was left, which on a
+// first visit happens to be the right control; on a page seen before, left from
+// its page button with an option chosen, the layer's rule must pick the option.
+TEST_F(Pages, APageShownAgainTakesTheFocusToItsChosenOption) {
+    form->Next1->SetFocus();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->TabSheet2);
+    ASSERT_EQ(FocusWidget(), form->Next2->Widget()) << "nothing chosen: the page button";
+    forms::testing::Click(form->Choice2->ItemWidget(1));
+    ASSERT_EQ(form->Choice2->ItemIndex(), 1);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusWidget(), form->Next2->Widget());
+
+    Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->TabSheet1);
+    form->Next1->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet2);
+    EXPECT_EQ(FocusWidget(), form->Choice2->ItemWidget(1)) << "the focus belongs on the option";
 }

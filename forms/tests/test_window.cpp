@@ -91,12 +91,18 @@ const FormDesign& PagesDesign() {
                                         .Kind = ControlKind::TabSheet,
                                         .Parent = "PageControl1",
                                         .Text = "2"},
+                                       {.Name = "Choice2",
+                                        .Kind = ControlKind::RadioGroup,
+                                        .Parent = "TabSheet2",
+                                        .Bounds = {10, 40, 150, 90},
+                                        .TabOrder = 0,
+                                        .Items = {"один", "два", "три"}},
                                        {.Name = "Next2",
                                         .Kind = ControlKind::Button,
                                         .Parent = "TabSheet2",
                                         .Bounds = {10, 10, 75, 25},
                                         .Text = "=>",
-                                        .TabOrder = 0},
+                                        .TabOrder = 1},
                                        {.Name = "TabSheet3",
                                         .Kind = ControlKind::TabSheet,
                                         .Parent = "PageControl1",
@@ -159,6 +165,7 @@ TPagesForm::TPagesForm() : TForm(PagesDesign()) {
     Bind(TabSheet2, "TabSheet2");
     Bind(TabSheet3, "TabSheet3");
     Bind(Next1, "Next1");
+    Bind(Choice2, "Choice2");
     Bind(Next2, "Next2");
     Bind(Next3, "Next3");
     Next1->OnClick = Handler(&TPagesForm::NextClick);

@@ -38,6 +38,7 @@ public:
     TTabSheet* TabSheet2;
     TTabSheet* TabSheet3;
     TButton* Next1;
+    TRadioGroup* Choice2;
     TButton* Next2;
     TButton* Next3;
     void NextClick(TObject* Sender);
@@ -51,8 +52,9 @@ struct TestApplication {
     TApplication app;
 };
 
-// A fresh application with the test window shown.
-class TestFormTest : public ::testing::Test {
+// A fresh application with one of the test windows shown.
+template <class Form>
+class ShownFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.app.CreateForm(form);
@@ -60,5 +62,7 @@ protected:
         forms::testing::Settle();
     }
     TestApplication app;
-    TTestForm* form = nullptr;
+    Form* form = nullptr;
 };
+
+using TestFormTest = ShownFormTest<TTestForm>;

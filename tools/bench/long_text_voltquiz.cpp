@@ -7,7 +7,7 @@
 
 #include "long_text_probe.h"
 #include "voltquiz/windows/form3.h"
-#include "voltquiz/windows/voltquizforms.h"
+#include "voltquiz/windows/voltquiz_forms.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ std::string LatinAndCyrillic(std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    TApplication application(argc, argv, VoltquizApplicationOptions());
-    Application->Initialize();
+    TApplication application(argc, argv, kVoltquizOptions);
     CreateVoltquizForms();
     const struct {
         const char* name;

@@ -6,17 +6,19 @@
 #include <QWidget>
 
 #include "forms/testing.h"
+#include "pupil.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_test.h"
 
 using forms::testing::ExpectDesignedWidths;
 
-TEST(LabelWidths, CaptionsKeepTheirDesignedWidthsAndGaps) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
+using LabelWidths = VoltquizTest;
+
+TEST_F(LabelWidths, CaptionsKeepTheirDesignedWidthsAndGaps) {
+    EXPECT_TRUE(ProgramEndsBy([] {
         ExpectDesignedWidths(
             {{"start question", Form1->Label1, "Желаете пройти тестирование", 223, nullptr, 0}});
         forms::testing::Click(Form1->Button1->Widget());
@@ -25,25 +27,24 @@ TEST(LabelWidths, CaptionsKeepTheirDesignedWidthsAndGaps) {
              {"name window title", Form4->Label3, "Приём данных", 140, nullptr, 0}});
         forms::testing::Type("Вера");
         forms::testing::Click(Form4->Button1->Widget());
-        ClickTab(PagesDlg->PageControl1, 9);
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
         forms::testing::Settle();
         ExpectDesignedWidths(
             {{"percentage caption", Form3->Label1, "Процент выполнения:", 300, Form3->Label2, 5},
              {"grade caption", Form3->Label3, "Ваша оценка:", 183, Form3->Label5, 9}});
-        PressCloseBox(Form3);
+        pupil::PressCloseBox(Form3);
     }));
 }
 
-TEST(LabelWidths, TheGradeIsDrawnInABlackFace) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
-        ClickTab(PagesDlg->PageControl1, 9);
+TEST_F(LabelWidths, TheGradeIsDrawnInABlackFace) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
         const QFontInfo face(Form3->Label5->Widget()->font());
         EXPECT_TRUE(face.styleName().contains("Black") || face.styleName().contains("Heavy"))
             << face.family().toStdString() << " " << face.styleName().toStdString();
-        PressCloseBox(Form3);
+        pupil::PressCloseBox(Form3);
     }));
 }

@@ -4,9 +4,10 @@
 #include <QWidget>
 
 #include "forms/testing.h"
+#include "pupil.h"
 #include "voltquiz/windows/form3.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_test.h"
 
 namespace {
 
@@ -16,12 +17,13 @@ QRect Bounds(TControl* control) {
 
 }  // namespace
 
+using Looks = VoltquizTest;
+
 // Options stand one below another inside the group's frame, under its caption.
-TEST(Looks, OptionsStandInsideTheirGroupBelowTheCaption) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
-        const auto groups = GroupsInPageOrder();
+TEST_F(Looks, OptionsStandInsideTheirGroupBelowTheCaption) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
+        const auto groups = pupil::GroupsInPageOrder();
         for (std::size_t page = 0; page < groups.size(); ++page) {
             TRadioGroup* group = groups[page];
             SCOPED_TRACE(group->Name());
@@ -36,22 +38,21 @@ TEST(Looks, OptionsStandInsideTheirGroupBelowTheCaption) {
                 previousBottom = option.bottom();
             }
         }
-        PressCloseBox(PagesDlg);
+        pupil::PressCloseBox(PagesDlg);
     }));
 }
 
 // Each value stands beside its caption; only the caption's trailing blank may reach under it.
-TEST(Looks, ResultTextsStandBesideTheirCaptions) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
-        ClickTab(PagesDlg->PageControl1, 9);
+TEST_F(Looks, ResultTextsStandBesideTheirCaptions) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
         constexpr int kBlank = 10;
         EXPECT_LE(Bounds(Form3->Label1).right(), Bounds(Form3->Label2).left() + kBlank)
             << "\"Процент выполнения: \" runs into the percentage";
         EXPECT_LE(Bounds(Form3->Label3).right(), Bounds(Form3->Label5).left())
             << "\"Ваша оценка:\" runs into the grade";
-        PressCloseBox(Form3);
+        pupil::PressCloseBox(Form3);
     }));
 }

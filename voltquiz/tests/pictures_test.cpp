@@ -5,12 +5,13 @@
 #include <QWidget>
 
 #include "forms/testing.h"
-#include "voltquiz/core/questionbank.h"
+#include "pupil.h"
+#include "voltquiz/core/question_bank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_test.h"
 
 namespace {
 
@@ -49,9 +50,10 @@ void ExpectFigureAtOwnSize(TImage* image, const Question& question, QSize area) 
 
 }  // namespace
 
-TEST(Pictures, DeskDrawingShrinksIntoItsAreaFromTheTopLeft) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
+using Pictures = VoltquizTest;
+
+TEST_F(Pictures, DeskDrawingShrinksIntoItsAreaFromTheTopLeft) {
+    EXPECT_TRUE(ProgramEndsBy([] {
         forms::testing::Click(Form1->Button1->Widget());
         EXPECT_EQ(Form4->Image1->PictureWidth(), 446);
         EXPECT_EQ(Form4->Image1->PictureHeight(), 480);
@@ -70,30 +72,28 @@ TEST(Pictures, DeskDrawingShrinksIntoItsAreaFromTheTopLeft) {
         EXPECT_LE(drawn.right(), 119);
         EXPECT_GE(drawn.width(), 100);
         EXPECT_GE(drawn.height(), 110);
-        PressCloseBox(Form4);
+        pupil::PressCloseBox(Form4);
     }));
 }
 
-TEST(Pictures, CircuitFiguresShowAtTheirOwnSize) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Аня");
+TEST_F(Pictures, CircuitFiguresShowAtTheirOwnSize) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Аня");
         {
             SCOPED_TRACE("page 1");
             ExpectFigureAtOwnSize(PagesDlg->Image1, QuestionBank()[0], QSize(153, 107));
         }
-        ClickTab(PagesDlg->PageControl1, 3);
+        pupil::ClickTab(PagesDlg->PageControl1, 3);
         {
             SCOPED_TRACE("page 4");
             ExpectFigureAtOwnSize(PagesDlg->Image2, QuestionBank()[3], QSize(153, 105));
         }
-        PressCloseBox(PagesDlg);
+        pupil::PressCloseBox(PagesDlg);
     }));
 }
 
 // A resource path that is wrong or not compiled in would leave the icon silently empty.
-TEST(Pictures, ProgramIconInAllSizesOnTheResizableWindows) {
-    VoltquizRun run;
+TEST_F(Pictures, ProgramIconInAllSizesOnTheResizableWindows) {
     const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {72, 72}, {96, 96}};
     for (TForm* form : std::initializer_list<TForm*>{Form1, Form3, Form4}) {
         EXPECT_EQ(form->Widget()->windowIcon().availableSizes(), sizes) << form->Name();

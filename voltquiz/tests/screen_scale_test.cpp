@@ -8,42 +8,43 @@
 #include <vector>
 
 #include "forms/testing.h"
-#include "voltquiz/core/questionbank.h"
+#include "pupil.h"
+#include "voltquiz/core/question_bank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_test.h"
 
 using forms::testing::ExpectOnScreenWithScrollBarsOnlyWhereNeeded;
 
-TEST(Screens, EveryWindowLiesOnTheScreenWithScrollBarsOnlyWhereNeeded) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
+using Screens = VoltquizTest;
+
+TEST_F(Screens, EveryWindowLiesOnTheScreenWithScrollBarsOnlyWhereNeeded) {
+    EXPECT_TRUE(ProgramEndsBy([] {
         ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form1);
         forms::testing::Click(Form1->Button1->Widget());
         ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form4);
         forms::testing::Type("Вера");
         forms::testing::Click(Form4->Button1->Widget());
         ExpectOnScreenWithScrollBarsOnlyWhereNeeded(PagesDlg);
-        ClickTab(PagesDlg->PageControl1, 9);
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
         ExpectOnScreenWithScrollBarsOnlyWhereNeeded(Form3);
-        PressCloseBox(Form3);
+        pupil::PressCloseBox(Form3);
     }));
 }
 
-TEST(Screens, ALongNameGivesOnlyTheHorizontalScrollBar) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest(std::string(80, 'W'));
-        ClickTab(PagesDlg->PageControl1, 9);
+TEST_F(Screens, ALongNameGivesOnlyTheHorizontalScrollBar) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest(std::string(80, 'W'));
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
         forms::testing::Settle();
         const forms::testing::ScrollBars bars = forms::testing::ScrollBarsOf(Form3);
         EXPECT_TRUE(bars.Horizontal);
         EXPECT_FALSE(bars.Vertical) << "the horizontal bar still leaves room for every control";
-        PressCloseBox(Form3);
+        pupil::PressCloseBox(Form3);
     }));
 }
 
@@ -65,15 +66,14 @@ double BlurredShare(const QImage& picture) {
 
 }  // namespace
 
-TEST(Screens, CircuitFiguresAreSharperThanTheirBitmapsScaledUp) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
+TEST_F(Screens, CircuitFiguresAreSharperThanTheirBitmapsScaledUp) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
         const std::vector<std::pair<int, TImage*>> figures{{0, PagesDlg->Image1},
                                                            {3, PagesDlg->Image2}};
         for (const auto& [page, image] : figures) {
             SCOPED_TRACE(page + 1);
-            ClickTab(PagesDlg->PageControl1, page);
+            pupil::ClickTab(PagesDlg->PageControl1, page);
             QWidget* widget = image->Widget();
             if (widget->devicePixelRatioF() <= 1.0) {
                 continue;  // drawn pixel for pixel: see the pictures' tests
@@ -87,6 +87,6 @@ TEST(Screens, CircuitFiguresAreSharperThanTheirBitmapsScaledUp) {
                 << "shown " << BlurredShare(shown) << ", bitmap scaled up "
                 << BlurredShare(scaledUp);
         }
-        PressCloseBox(PagesDlg);
+        pupil::PressCloseBox(PagesDlg);
     }));
 }

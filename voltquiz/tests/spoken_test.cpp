@@ -14,11 +14,12 @@
 
 #include "forms/application.h"
 #include "forms/testing.h"
-#include "voltquiz/core/questionbank.h"
+#include "pupil.h"
+#include "voltquiz/core/question_bank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
-#include "voltquiz/windows/pagesdlg.h"
-#include "voltquizrun.h"
+#include "voltquiz/windows/pages_dlg.h"
+#include "voltquiz_test.h"
 
 namespace {
 
@@ -34,21 +35,21 @@ QAccessibleInterface* Tab(int index) {
 
 }  // namespace
 
-TEST(Spoken, TheStartWindowAsksItsQuestionAsADialog) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
+using Spoken = VoltquizTest;
+
+TEST_F(Spoken, TheStartWindowAsksItsQuestionAsADialog) {
+    EXPECT_TRUE(ProgramEndsBy([] {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Widget());
         EXPECT_EQ(window->role(), QAccessible::Dialog);
         EXPECT_EQ(window->text(QAccessible::Description), "Желаете пройти тестирование");
-        PressCloseBox(Form1);
+        pupil::PressCloseBox(Form1);
     }));
 }
 
-TEST(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
-        const auto buttons = PageButtons();
+TEST_F(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
+        const auto buttons = pupil::PageButtons();
         for (int page = 0; page < 10; ++page) {
             SCOPED_TRACE(page + 1);
             const QString number = QString::number(page + 1);
@@ -65,14 +66,13 @@ TEST(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
         auto* tabs = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget());
         EXPECT_EQ(tabs->tabText(0), "1");
         EXPECT_EQ(PagesDlg->Button1->Caption(), "=>");
-        PressCloseBox(PagesDlg);
+        pupil::PressCloseBox(PagesDlg);
     }));
 }
 
-TEST(Spoken, TheFiguresAndTheirQuestionsGiveEveryValueShown) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
+TEST_F(Spoken, TheFiguresAndTheirQuestionsGiveEveryValueShown) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
         struct Figure {
             TImage* Image;
             TLabel* Question;
@@ -94,28 +94,26 @@ TEST(Spoken, TheFiguresAndTheirQuestionsGiveEveryValueShown) {
                     << value.toStdString();
             }
         }
-        PressCloseBox(PagesDlg);
+        pupil::PressCloseBox(PagesDlg);
     }));
 }
 
-TEST(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
-        ClickTab(PagesDlg->PageControl1, 9);
+TEST_F(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
+        pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
         // The name keeps its isolate, which speech passes over in silence.
         EXPECT_EQ(Said(Form3->Widget(), QAccessible::Description),
                   "Процент выполнения: 0% Ваша оценка: 2 \u2068Вера\u2069, иди учи закон Ома!");
-        PressCloseBox(Form3);
+        pupil::PressCloseBox(Form3);
     }));
 }
 
 // A screen reader takes anything with a window's role for a window of its own
 // and stops following the focus inside it.
-TEST(Spoken, OnlyWindowsHaveAWindowRole) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
+TEST_F(Spoken, OnlyWindowsHaveAWindowRole) {
+    EXPECT_TRUE(ProgramEndsBy([] {
         for (const auto& form : Application->Forms()) {
             EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Widget())->role(),
                       QAccessible::Dialog)
@@ -128,19 +126,18 @@ TEST(Spoken, OnlyWindowsHaveAWindowRole) {
                     << form->Name() << " " << widget->objectName().toStdString();
             }
         }
-        PressCloseBox(Form1);
+        pupil::PressCloseBox(Form1);
     }));
 }
 
-TEST(Spoken, ThePageTabsShowNoTipsToTheEye) {
-    VoltquizRun run;
-    EXPECT_TRUE(run.Run([] {
-        BeginTest("Вера");
+TEST_F(Spoken, ThePageTabsShowNoTipsToTheEye) {
+    EXPECT_TRUE(ProgramEndsBy([] {
+        pupil::BeginTest("Вера");
         QTabBar* bar = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget())->tabBar();
         const QPoint inTab = bar->tabRect(0).center();
         QHelpEvent hover(QEvent::ToolTip, inTab, bar->mapToGlobal(inTab));
         QApplication::sendEvent(bar, &hover);
         EXPECT_FALSE(QToolTip::isVisible());
-        PressCloseBox(PagesDlg);
+        pupil::PressCloseBox(PagesDlg);
     }));
 }

@@ -6,16 +6,18 @@
 
 #include "forms/application.h"
 #include "forms/testing.h"
+#include "pupil.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form4.h"
-#include "voltquizrun.h"
+#include "voltquiz_test.h"
 
 using forms::testing::Press;
 using forms::testing::Settle;
 using Names = std::vector<std::string>;
 
-TEST(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
-    VoltquizRun run;
+using StartUp = VoltquizTest;
+
+TEST_F(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
     ASSERT_EQ(Application->Forms().size(), 4u);
     Names created;
     for (const auto& form : Application->Forms()) {
@@ -23,11 +25,11 @@ TEST(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
     }
     EXPECT_EQ(created, (Names{"Form1", "PagesDlg", "Form3", "Form4"}));
     EXPECT_EQ(Application->MainForm(), Form1);
-    EXPECT_EQ(VisibleForms(), Names{}) << "windows are created hidden";
+    EXPECT_EQ(pupil::VisibleForms(), Names{}) << "windows are created hidden";
 
-    EXPECT_TRUE(run.Run([] {
+    EXPECT_TRUE(ProgramEndsBy([] {
         Settle();
-        EXPECT_EQ(VisibleForms(), Names{"Form1"});
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form1"});
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         // Centred by its designed outer size, whatever frame the platform draws.
         const QRect outer(Form1->Widget()->frameGeometry().topLeft(), QSize(324, 133));
@@ -35,10 +37,10 @@ TEST(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
             << "start window off the desktop's centre";
         EXPECT_TRUE(Form1->Button1->Focused()) << "first activation focuses \"Да\"";
         Press(Qt::Key_Escape);
-        EXPECT_EQ(VisibleForms(), Names{"Form1"}) << "Esc closes no window";
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form1"}) << "Esc closes no window";
 
         Press(Qt::Key_Return);
-        EXPECT_EQ(VisibleForms(), Names{"Form4"}) << "Enter on \"Да\" acts as \"Да\"";
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form4"}) << "Enter on \"Да\" acts as \"Да\"";
         EXPECT_EQ(Form4->Widget()->frameGeometry().topLeft(), QPoint(350, 300));
         EXPECT_TRUE(Form4->Edit1->Focused());
 
@@ -48,10 +50,10 @@ TEST(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
             Press(Qt::Key_Return);
         });
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(VisibleForms(), Names{"Form4"});
+        EXPECT_EQ(pupil::VisibleForms(), Names{"Form4"});
         EXPECT_EQ(Form4->Edit1->Text(), "Иван");
 
-        PressCloseBox(Form4);
+        pupil::PressCloseBox(Form4);
     }));
-    EXPECT_EQ(VisibleForms(), Names{});
+    EXPECT_EQ(pupil::VisibleForms(), Names{});
 }

@@ -1,6 +1,6 @@
 #include "voltquiz/windows/form1.h"
 
-#include "voltquiz/windows/voltquizicon.h"
+#include "voltquiz/windows/voltquiz_icon.h"
 
 const FormDesign& Form1Design() {
     static const FormDesign design{

@@ -1,6 +1,7 @@
 #include "voltquiz/windows/form3.h"
 
-#include "voltquiz/windows/voltquizicon.h"
+#include "voltquiz/windows/form_font.h"
+#include "voltquiz/windows/voltquiz_icon.h"
 
 // The label texts here are design texts only; every one is rewritten before the window shows.
 const FormDesign& Form3Design() {
@@ -11,7 +12,7 @@ const FormDesign& Form3Design() {
         .Position = poDesigned,
         .BorderStyle = bsSizeable,
         .Color = clMoneyGreen,
-        .Font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
+        .Font = kFormFont,
         .Icon = VoltquizIcon(),
         .Controls =
             {

@@ -5,7 +5,7 @@
 #include "forms/application.h"
 #include "forms/text_direction.h"
 #include "voltquiz/windows/form3.h"
-#include "voltquiz/windows/pagesdlg.h"
+#include "voltquiz/windows/pages_dlg.h"
 
 TForm4* Form4 = nullptr;
 

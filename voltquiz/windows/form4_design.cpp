@@ -1,6 +1,7 @@
 #include "voltquiz/windows/form4.h"
 
-#include "voltquiz/windows/voltquizicon.h"
+#include "voltquiz/windows/form_font.h"
+#include "voltquiz/windows/voltquiz_icon.h"
 
 const FormDesign& Form4Design() {
     static const FormDesign design{
@@ -10,7 +11,7 @@ const FormDesign& Form4Design() {
         .Position = poDesigned,
         .BorderStyle = bsSizeable,
         .Color = clMoneyGreen,
-        .Font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
+        .Font = kFormFont,
         .Icon = VoltquizIcon(),
         .Controls = {
             {.Name = "Label2",

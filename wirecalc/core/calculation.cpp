@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
-#include "wirecalc/core/eoverflow.h"
-#include "wirecalc/core/floattostrf.h"
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/e_overflow.h"
+#include "wirecalc/core/float_to_strf.h"
+#include "wirecalc/core/str_to_float.h"
 
 namespace {
 

@@ -6,20 +6,18 @@
 #include "calculator_test.h"
 #include "forms/testing.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct EnterKey {
     const char* Name;
     Qt::Key Key;
     Qt::KeyboardModifiers Modifiers;
 };
-
-// Failures name the row.
-void PrintTo(const EnterKey& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 class EnterKeyTest : public CalculatorTestWithParam<EnterKey> {
 protected:
@@ -64,11 +62,11 @@ TEST_P(EnterKeyTest, CalculatesInTheLastFieldFromTheKeyboardAlone) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReturnAndKeypad, EnterKeyTest,
-    ::testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
-                      EnterKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
-    [](const ::testing::TestParamInfo<EnterKey>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypad, EnterKeyTest,
+                         ::testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           EnterKey{"KeypadEnter", Qt::Key_Enter,
+                                                    Qt::KeypadModifier}),
+                         test_support::RowName());
 
 TEST_F(CalculatorTest, CtrlEnterNeitherMovesNorCalculates) {
     RunProgram([&] {

@@ -8,19 +8,17 @@
 #include "calculator_test.h"
 #include "forms/testing.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct ExitCase {
     const char* Name;
     std::function<void()> PupilActs;
 };
-
-// Failures name the row.
-void PrintTo(const ExitCase& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 void EscapeFrom(int field, const QString& typed) {
     pupil::TypeInto(pupil::Field(field), typed);
@@ -55,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"EnterOnExit", [] { PressOnExitButton(Qt::Key_Return); }},
                       ExitCase{"SpaceOnExit", [] { PressOnExitButton(Qt::Key_Space); }},
                       ExitCase{"CloseBox", [] { Form1->Widget()->close(); }}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.Name); });
+    test_support::RowName());
 
 }  // namespace

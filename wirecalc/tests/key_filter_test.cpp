@@ -8,9 +8,12 @@
 #include "calculator_test.h"
 #include "forms/testing.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 // One step of the pupil: text typed key by key, a single key with modifiers
 // (and the text a keyboard layout gives it), or text an input method commits.
@@ -48,11 +51,6 @@ struct KeyCase {
     const char* Text;
     const char* Selected = "";
 };
-
-// Failures name the row.
-void PrintTo(const KeyCase& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 const std::vector<KeyCase>& KeyCases() {
     static const std::vector<KeyCase> cases{
@@ -180,7 +178,7 @@ const std::vector<KeyCase>& KeyCases() {
 using KeyFilterTest = CalculatorTestWithParam<std::tuple<int, KeyCase>>;
 
 TEST_P(KeyFilterTest, LeavesTheFieldText) {
-    // Plain names: clang 14 cannot capture structured bindings in a lambda.
+    // Named copies, not structured bindings: the lambda below captures them.
     const int number = std::get<0>(GetParam());
     const KeyCase& keyCase = std::get<1>(GetParam());
     RunProgram([&] {
@@ -215,9 +213,9 @@ TEST_P(KeyFilterTest, LeavesTheFieldText) {
 INSTANTIATE_TEST_SUITE_P(EachField, KeyFilterTest,
                          ::testing::Combine(::testing::Values(1, 2, 3),
                                             ::testing::ValuesIn(KeyCases())),
-                         [](const ::testing::TestParamInfo<KeyFilterTest::ParamType>& info) {
-                             return std::string(std::get<1>(info.param).Name) + "_Edit" +
-                                    std::to_string(std::get<0>(info.param));
+                         [](const ::testing::TestParamInfo<KeyFilterTest::ParamType>& row) {
+                             return std::string(std::get<1>(row.param).Name) + "_Edit" +
+                                    std::to_string(std::get<0>(row.param));
                          });
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include "forms/application.h"
 #include "forms/testing.h"
 #include "pupil.h"
-#include "wirecalc/core/calcmode.h"
+#include "test_support/table_rows.h"
+#include "wirecalc/core/calc_mode.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 enum class Command { ButtonClick, EnterInEdit3 };
 
@@ -26,11 +29,6 @@ struct RefusalCase {
     std::string Message;
     bool StopIcon;
 };
-
-// Failures name the row.
-void PrintTo(const RefusalCase& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 const std::string kOneE200 = "1" + std::string(200, '0');
 const std::string kEmptyField = "Надо ввести исходные данные во все поля";
@@ -114,8 +112,6 @@ TEST_P(RefusalTest, ShowsOneBoxAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, RefusalTest, ::testing::ValuesIn(RefusalCases()),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
-                             return std::string(info.param.Name);
-                         });
+                         test_support::RowName());
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include "calculator_test.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 // Label1, Label2, Label3, Label5, Label6, Label7, Label8, Label9.
 using Captions = std::array<std::string, 8>;
@@ -29,11 +32,6 @@ struct RelabelCase {
     std::vector<int> SwitchesClicked;
     Captions Expected;
 };
-
-// Failures name the row.
-void PrintTo(const RelabelCase& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 const std::vector<RelabelCase>& RelabelCases() {
     static const std::vector<RelabelCase> cases{
@@ -74,9 +72,7 @@ TEST_P(RelabelTest, WritesTheModeCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, RelabelTest, ::testing::ValuesIn(RelabelCases()),
-                         [](const ::testing::TestParamInfo<RelabelCase>& info) {
-                             return std::string(info.param.Name);
-                         });
+                         test_support::RowName());
 
 TEST_F(CalculatorTest, ResultLineAndFieldsStayThroughAModeSwitch) {
     RunProgram([] {

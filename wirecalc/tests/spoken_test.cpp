@@ -7,7 +7,7 @@
 
 #include "calculator_test.h"
 #include "pupil.h"
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {

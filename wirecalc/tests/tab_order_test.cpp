@@ -8,9 +8,12 @@
 #include "calculator_test.h"
 #include "forms/testing.h"
 #include "pupil.h"
+#include "test_support/table_rows.h"
 #include "wirecalc/windows/form1.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct TabCase {
     const char* Name;
@@ -18,11 +21,6 @@ struct TabCase {
     // From the checked switch round to it again.
     std::vector<std::string> Forwards;
 };
-
-// Failures name the row.
-void PrintTo(const TabCase& row, std::ostream* out) {
-    *out << row.Name;
-}
 
 class TabOrderTest : public CalculatorTestWithParam<TabCase> {
 protected:
@@ -60,8 +58,6 @@ INSTANTIATE_TEST_SUITE_P(CheckedSwitch, TabOrderTest,
                                                    4,
                                                    {"RadioButton4", "Edit3", "BitBtn1", "Edit1",
                                                     "Edit2", "Button1", "RadioButton4"}}),
-                         [](const ::testing::TestParamInfo<TabCase>& info) {
-                             return std::string(info.param.Name);
-                         });
+                         test_support::RowName());
 
 }  // namespace

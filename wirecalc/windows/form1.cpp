@@ -1,11 +1,10 @@
 #include "wirecalc/windows/form1.h"
 
 #include "forms/application.h"
-#include "wirecalc/core/calcmode.h"
+#include "wirecalc/core/calc_mode.h"
 #include "wirecalc/core/calculation.h"
-#include "wirecalc/core/numerickeyfilter.h"
+#include "wirecalc/core/numeric_key_filter.h"
 #include "wirecalc/windows/calculate.h"
-#include "wirecalc/windows/form1_design.h"
 #include "wirecalc/windows/form2.h"
 #include "wirecalc/windows/unit_words.h"
 

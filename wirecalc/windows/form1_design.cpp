@@ -1,7 +1,8 @@
-#include "wirecalc/windows/form1_design.h"
+#include "wirecalc/windows/form1.h"
 
-#include "wirecalc/core/calcmode.h"
-#include "wirecalc/core/startcaptions.h"
+#include "wirecalc/core/calc_mode.h"
+#include "wirecalc/core/start_captions.h"
+#include "wirecalc/windows/switch_design.h"
 #include "wirecalc/windows/unit_words.h"
 
 namespace {
@@ -9,12 +10,7 @@ namespace {
 constexpr TFont kSansBold{"MS Sans Serif", 13, fsBold, clWindowText};
 constexpr TFont kSansBoldBlack{"MS Sans Serif", 13, fsBold, clBlack};
 constexpr TFont kSansBoldBlue{"MS Sans Serif", 13, fsBold, clBlue};
-constexpr TFont kSwitchFont{"Times New Roman", 16, fsBold, clWindowText};
 constexpr TFont kUnitFont{"Times New Roman", 16, fsBold, clRed};
-
-std::string_view SwitchCaption(CalcMode mode) {
-    return ModeRecordOf(mode).SwitchCaption;
-}
 
 }  // namespace
 

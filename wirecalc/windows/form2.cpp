@@ -1,7 +1,5 @@
 #include "wirecalc/windows/form2.h"
 
-#include "wirecalc/windows/form2_design.h"
-
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm(Form2Design()) {

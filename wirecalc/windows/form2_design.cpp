@@ -1,16 +1,7 @@
-#include "wirecalc/windows/form2_design.h"
+#include "wirecalc/windows/form2.h"
 
-#include "wirecalc/core/calcmode.h"
-
-namespace {
-
-constexpr TFont kSwitchFont{"Times New Roman", 16, fsBold, clWindowText};
-
-std::string_view SwitchCaption(CalcMode mode) {
-    return ModeRecordOf(mode).SwitchCaption;
-}
-
-}  // namespace
+#include "wirecalc/core/calc_mode.h"
+#include "wirecalc/windows/switch_design.h"
 
 const FormDesign& Form2Design() {
     static const FormDesign design{.Name = "Form2",

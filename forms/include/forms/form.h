@@ -13,7 +13,8 @@
 
 namespace forms {
 class FormWindow;
-}
+struct BuiltControls;
+}  // namespace forms
 
 class TForm : public TObject {
 public:
@@ -40,6 +41,8 @@ public:
 
     // The platform window, for the layer itself and for tests.
     QWidget* Widget() const;
+    // The first widget inside `within` that Tab reaches now, in tab order, or nullptr.
+    QWidget* FirstTabStop(const QWidget* within) const;
     // Called by a control whose size changed, so scroll bars can follow.
     void ControlResized();
 
@@ -68,8 +71,10 @@ protected:
 
 private:
     [[noreturn]] void BindingFailed(std::string_view name) const;
+    // Sets up the window, creates the controls, aligns the children, connects
+    // the labels' focus controls and chains the tab stops.
     void Build(const FormDesign& design);
-    void BuildTabOrder(const FormDesign& design);
+    void CreateControls(const FormDesign& design, forms::BuiltControls& built);
     void Place(const FormDesign& design);
     void FocusFirstTabStop();
 

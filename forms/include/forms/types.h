@@ -36,7 +36,6 @@ private:
 };
 
 inline constexpr TColor clBlack{0, 0, 0};
-inline constexpr TColor clWhite{255, 255, 255};
 inline constexpr TColor clRed{255, 0, 0};
 inline constexpr TColor clBlue{0, 0, 255};
 inline constexpr TColor clMaroon{128, 0, 0};
@@ -73,7 +72,7 @@ enum TBorderStyle { bsSizeable, bsDialog };
 enum TPosition { poDesigned, poDesktopCenter, poScreenCenter };
 enum TAlign { alNone, alClient, alBottom };
 enum TBitBtnKind { bkCustom, bkCancel };
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum TModalResult { mrNone = 0, mrCancel = 2 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 // Key is the character that the keystroke produces (13 Enter, 8 Backspace,

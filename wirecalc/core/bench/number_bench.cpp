@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "wirecalc/core/floattostrf.h"
-#include "wirecalc/core/strtofloat.h"
+#include "wirecalc/core/float_to_strf.h"
+#include "wirecalc/core/str_to_float.h"
 
 namespace {
 

@@ -6,93 +6,59 @@
 #include <string>
 #include <vector>
 
-#include "wirecalc/core/econverterror.h"
-#include "wirecalc/core/eoverflow.h"
+#include "calculation_cases.h"
+#include "test_support/table_rows.h"
+#include "wirecalc/core/e_convert_error.h"
+#include "wirecalc/core/e_overflow.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 const std::string kTenTo200 = "1" + std::string(200, '0');
 
 struct FieldTexts {
-    std::string field1;
-    std::string field2;
-    std::string field3;
+    std::string Field1;
+    std::string Field2;
+    std::string Field3;
 };
 
 CalcOutcome ComputeWith(CalcMode mode, const FieldTexts& fields) {
-    return Compute(mode, fields.field1, fields.field2, fields.field3);
+    return Compute(mode, fields.Field1, fields.Field2, fields.Field3);
 }
 
-struct ResultCase {
-    const char* name;
-    CalcMode mode;
-    FieldTexts fields;
-    std::string resultLine;
-};
-
-void PrintTo(const ResultCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class ComputeShowsResult : public testing::TestWithParam<ResultCase> {};
+class ComputeShowsResult : public testing::TestWithParam<CalculationCase> {};
 
 TEST_P(ComputeShowsResult, WithTheModePrefix) {
-    const CalcOutcome outcome = ComputeWith(GetParam().mode, GetParam().fields);
+    const CalculationCase& row = GetParam();
+    const CalcOutcome outcome = Compute(row.Mode, row.Field1, row.Field2, row.Field3);
     EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ResultLine);
-    EXPECT_EQ(outcome.Text, GetParam().resultLine);
+    EXPECT_EQ(outcome.Text, row.ResultLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ComputeShowsResult,
-    testing::ValuesIn(std::vector<ResultCase>{
-        {"ResistivitySmall",
-         CalcMode::Resistivity,
-         {"2", "0,5", "100"},
-         "Удельное сопротивление: 0,01"},
-        {"ResistivityRoundsAway",
-         CalcMode::Resistivity,
-         {"125", "1", "1000"},
-         "Удельное сопротивление: 0,13"},
-        {"Length", CalcMode::Length, {"10", "0,5", "0,017"}, "Длинна проводника = 294,10"},
-        {"LengthCommaAtEnds", CalcMode::Length, {"7", ",5", "5,"}, "Длинна проводника = 0,70"},
-        {"Area", CalcMode::Area, {"10", "100", "0,017"}, "Площадь поперечного сечения= 0,17"},
-        {"Resistance",
-         CalcMode::Resistance,
-         {"0,5", "100", "0,017"},
-         "Сопротивление проводника: 3,40"},
-        {"ResistanceFourIntegerDigits",
-         CalcMode::Resistance,
-         {"3", "12345", "1"},
-         "Сопротивление проводника: 4115,00"},
-        {"ZeroFactor", CalcMode::Resistivity, {"0", "5", "2"}, "Удельное сопротивление: 0,00"},
-        {"ProductBeyondDoubleRange",
-         CalcMode::Resistivity,
-         {kTenTo200, kTenTo200, kTenTo200},
-         "Удельное сопротивление: 1E200"},
-        {"LargestDoubleDoubledThenHalved",
-         CalcMode::Resistivity,
-         {"1,7976931348623157e308", "2", "2"},
-         "Удельное сопротивление: 1,798E308"},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ComputeShowsResult, testing::ValuesIn(CalculationCases()),
+                         test_support::RowName());
+// Pasted, not typed: the key rule lets no pupil type the exponent.
+INSTANTIATE_TEST_SUITE_P(Pasted, ComputeShowsResult,
+                         testing::Values(CalculationCase{"LargestDoubleDoubledThenHalved",
+                                                         CalcMode::Resistivity,
+                                                         "1,7976931348623157e308", "2", "2",
+                                                         "Удельное сопротивление: 1,798E308"}),
+                         test_support::RowName());
 
 struct ZeroCase {
-    const char* name;
-    CalcMode mode;
-    FieldTexts fields;
-    const char* message;
+    const char* Name;
+    CalcMode Mode;
+    FieldTexts Fields;
+    const char* Message;
 };
-
-void PrintTo(const ZeroCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ComputeRefusesZeroDivisor : public testing::TestWithParam<ZeroCase> {};
 
 TEST_P(ComputeRefusesZeroDivisor, WithTheModeMessage) {
-    const CalcOutcome outcome = ComputeWith(GetParam().mode, GetParam().fields);
+    const CalcOutcome outcome = ComputeWith(GetParam().Mode, GetParam().Fields);
     EXPECT_EQ(outcome.Kind, CalcOutcomeKind::ZeroDivisor);
-    EXPECT_EQ(outcome.Text, GetParam().message);
+    EXPECT_EQ(outcome.Text, GetParam().Message);
 }
 
 constexpr const char* kLengthIsZero = "Длинна проводника не должна быть равна нолю.";
@@ -120,34 +86,30 @@ INSTANTIATE_TEST_SUITE_P(
          {"-0,00e5", "1", "1"},
          "Площадь не должна быть равна нулю."},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 enum class Failure { NotANumber, Overflow };
 
 struct FailureCase {
-    const char* name;
-    CalcMode mode;
-    FieldTexts fields;
-    Failure failure;
-    std::string message;
+    const char* Name;
+    CalcMode Mode;
+    FieldTexts Fields;
+    Failure Expected;
+    std::string Message;
 };
-
-void PrintTo(const FailureCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ComputeFails : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ComputeFails, WithTheFirstFailureInFieldOrder) {
     try {
-        ComputeWith(GetParam().mode, GetParam().fields);
+        ComputeWith(GetParam().Mode, GetParam().Fields);
         FAIL() << "no failure";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(GetParam().failure, Failure::NotANumber);
-        EXPECT_EQ(error.Message(), GetParam().message);
+        EXPECT_EQ(GetParam().Expected, Failure::NotANumber);
+        EXPECT_EQ(error.Message(), GetParam().Message);
     } catch (const EOverflow& error) {
-        EXPECT_EQ(GetParam().failure, Failure::Overflow);
-        EXPECT_EQ(error.Message(), GetParam().message);
+        EXPECT_EQ(GetParam().Expected, Failure::Overflow);
+        EXPECT_EQ(error.Message(), GetParam().Message);
     }
 }
 
@@ -203,24 +165,20 @@ INSTANTIATE_TEST_SUITE_P(
          Failure::Overflow,
          kOverflow},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 struct FilledCase {
-    const char* name;
-    FieldTexts fields;
-    bool refused;
+    const char* Name;
+    FieldTexts Fields;
+    bool Refused;
 };
-
-void PrintTo(const FilledCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class CheckFieldsFilledRule : public testing::TestWithParam<FilledCase> {};
 
 TEST_P(CheckFieldsFilledRule, RefusesOnlyEmptyTexts) {
-    const auto& fields = GetParam().fields;
-    const auto message = CheckFieldsFilled(fields.field1, fields.field2, fields.field3);
-    if (GetParam().refused) {
+    const auto& fields = GetParam().Fields;
+    const auto message = CheckFieldsFilled(fields.Field1, fields.Field2, fields.Field3);
+    if (GetParam().Refused) {
         EXPECT_EQ(message, "Надо ввести исходные данные во все поля");
     } else {
         EXPECT_FALSE(message.has_value());
@@ -237,6 +195,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckFieldsFilledRule,
                              {"Field3Empty", {"1", "2", ""}, true},
                              {"AllEmpty", {"", "", ""}, true},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 }  // namespace

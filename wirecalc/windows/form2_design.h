@@ -1,5 +1,0 @@
-#pragma once
-
-#include "forms/design.h"
-
-const FormDesign& Form2Design();
