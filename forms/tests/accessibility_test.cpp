@@ -78,16 +78,7 @@ private:
     }
 };
 
-class SpokenFormTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app.app.CreateForm(form);
-        form->Show();
-        forms::testing::Settle();
-    }
-    TestApplication app;
-    TSpokenForm* form = nullptr;
-};
+using SpokenFormTest = ShownFormTest<TSpokenForm>;
 
 // The announcement is the notification that appeared last under the label.
 QAccessibleInterface* Announcement(TLabel* label) {
