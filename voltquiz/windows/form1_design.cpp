@@ -1,5 +1,6 @@
 #include "voltquiz/windows/form1.h"
 
+#include "voltquiz/windows/form_font.h"
 #include "voltquiz/windows/voltquiz_icon.h"
 
 const FormDesign& Form1Design() {
@@ -10,7 +11,7 @@ const FormDesign& Form1Design() {
         .Position = poDesktopCenter,
         .BorderStyle = bsSizeable,
         .Color = clMoneyGreen,
-        .Font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
+        .Font = kFormFont,
         .Icon = VoltquizIcon(),
         .Controls =
             {
