@@ -69,10 +69,6 @@ int TRadioGroup::ItemCount() const {
     return static_cast<int>(ItemsOf(*this).size());
 }
 
-std::string TRadioGroup::Item(int index) const {
-    return forms::ToStdString(ItemsOf(*this).at(index)->text());
-}
-
 QWidget* TRadioGroup::ItemWidget(int index) const {
     return ItemsOf(*this).at(index);
 }

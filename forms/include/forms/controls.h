@@ -118,7 +118,6 @@ public:
     int ItemIndex() const;  // -1 while nothing is chosen
     void SetItemIndex(int index);
     int ItemCount() const;
-    std::string Item(int index) const;
     QWidget* ItemWidget(int index) const;
 
 protected:
