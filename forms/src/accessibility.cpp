@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
-#include <cstdio>
-#include <cstdlib>
 
+#include "design_error.h"
 #include "form_window.h"
 #include "forms/design.h"
 #include "forms/form.h"
@@ -206,9 +205,8 @@ void ExposeWindow(TForm& form, const FormDesign& design) {
     for (std::string_view name : design.DescribedBy) {
         auto* label = dynamic_cast<TLabel*>(form.FindControl(name));
         if (label == nullptr) {
-            std::fprintf(stderr, "design error: %s describes itself by no label %.*s\n",
-                         form.Name().c_str(), static_cast<int>(name.size()), name.data());
-            std::abort();
+            DesignError(form.Name(), name,
+                        "is named among the window's describing labels but is no label");
         }
         labels.push_back(static_cast<QLabel*>(label->Widget()));
     }

@@ -6,13 +6,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <map>
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "design_error.h"
 #include "form_window.h"
 #include "forms/application.h"
 #include "frame_metrics.h"
@@ -22,14 +21,7 @@
 
 namespace {
 
-// A design that cannot be built is a programming error: the program stops at
-// once, naming the window and the control, before anyone sees a wrong window.
-[[noreturn]] void DesignError(std::string_view form, std::string_view control,
-                              const std::string& problem) {
-    std::fprintf(stderr, "design error: %.*s: %.*s %s\n", static_cast<int>(form.size()),
-                 form.data(), static_cast<int>(control.size()), control.data(), problem.c_str());
-    std::abort();
-}
+using forms::DesignError;
 
 std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWidget* parent,
                                       TControl* parentControl) {

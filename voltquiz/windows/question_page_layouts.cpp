@@ -3,6 +3,8 @@
 namespace {
 
 constexpr TFont kNextFont{"Times New Roman", 24, fsBold | fsItalic, clBlack};
+// "=>" read aloud.
+constexpr std::string_view kNextSpokenName = "Следующий вопрос";
 constexpr TFont kResultFont{"MS Sans Serif", 11, fsNone, clBlack};
 constexpr TFont kSansFont{"MS Sans Serif", 11, fsNone, clWindowText};
 constexpr TFont kSerifFont{"Times New Roman", 13, fsNone, clBlack};
@@ -20,7 +22,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = kSansFont,
          .Button = "Button1",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont,
          .Image = "Image1",
          .ImageWidth = 153,
@@ -38,7 +40,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = kSansFont,
          .Button = "Button2",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet3",
          .Label = "Label2",
@@ -49,7 +51,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = kSansFont,
          .Button = "Button3",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet4",
          .Label = "Label3",
@@ -60,7 +62,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = kSerifFont,
          .Button = "Button4",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont,
          .Image = "Image2",
          .ImageWidth = 153,
@@ -78,7 +80,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = std::nullopt,
          .Button = "Button5",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet6",
          .Label = "Label6",
@@ -89,7 +91,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = std::nullopt,
          .Button = "Button6",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet7",
          .Label = "Label7",
@@ -100,7 +102,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = std::nullopt,
          .Button = "Button7",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet8",
          .Label = "Label8",
@@ -111,7 +113,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = std::nullopt,
          .Button = "Button8",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet9",
          .Label = "Label9",
@@ -122,7 +124,7 @@ const std::array<QuestionPageLayout, 10>& QuestionPageLayouts() {
          .GroupFont = std::nullopt,
          .Button = "Button9",
          .ButtonCaption = "=>",
-         .ButtonSpokenName = "Следующий вопрос",
+         .ButtonSpokenName = kNextSpokenName,
          .ButtonFont = kNextFont},
         {.TabSheet = "TabSheet10",
          .Label = "Label10",
