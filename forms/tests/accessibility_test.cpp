@@ -26,20 +26,13 @@ QString NameOf(QWidget* widget) {
 
 class TSpokenForm : public TForm {
 public:
-    TSpokenForm() : TForm(Design()) {
-        Bind(Panel1, "Panel1");
-        Bind(Question, "Question");
-        Bind(Blank, "Blank");
-        Bind(Empty, "Empty");
-        Bind(Result, "Result");
-        Bind(Next, "Next");
-    }
-    TPanel* Panel1;
-    TLabel* Question;
-    TLabel* Blank;
-    TLabel* Empty;
-    TLabel* Result;
-    TButton* Next;
+    TSpokenForm() : TForm(Design()) {}
+    Bound<TPanel> Panel1{this, "Panel1"};
+    Bound<TLabel> Question{this, "Question"};
+    Bound<TLabel> Blank{this, "Blank"};
+    Bound<TLabel> Empty{this, "Empty"};
+    Bound<TLabel> Result{this, "Result"};
+    Bound<TButton> Next{this, "Next"};
 
 private:
     static const FormDesign& Design() {

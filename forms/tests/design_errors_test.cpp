@@ -73,4 +73,23 @@ TEST_P(DesignErrors, StopTheProgramNamingTheWindowAndTheControl) {
 INSTANTIATE_TEST_SUITE_P(Each, DesignErrors, ::testing::ValuesIn(DesignErrorCases()),
                          test_support::RowName());
 
+const FormDesign kOneEditForm{
+    .Name = "BrokenForm", .Caption = "Проба", .Bounds = {0, 0, 300, 200}, .Controls = {kEdit}};
+
+// A window class whose member names a control the design lacks, or of another kind.
+template <class Control>
+class TMisboundForm : public TForm {
+public:
+    explicit TMisboundForm(std::string_view name) : TForm(kOneEditForm), member{this, name} {}
+    Bound<Control> member;
+};
+
+TEST(ControlMembers, NamingNoControlOfTheirKindStopTheProgramNamingWindowAndControl) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH({ TMisboundForm<TEdit> form("Edit2"); },
+                 "design error: BrokenForm: Edit2 is not a control of that kind in the design");
+    EXPECT_DEATH({ TMisboundForm<TButton> form("Edit1"); },
+                 "design error: BrokenForm: Edit1 is not a control of that kind in the design");
+}
+
 }  // namespace

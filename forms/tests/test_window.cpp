@@ -120,15 +120,6 @@ const FormDesign& PagesDesign() {
 }  // namespace
 
 TTestForm::TTestForm() : TForm(TestDesign()) {
-    Bind(Caption, "Caption");
-    Bind(Edit1, "Edit1");
-    Bind(GroupBox1, "GroupBox1");
-    Bind(RadioA, "RadioA");
-    Bind(RadioB, "RadioB");
-    Bind(Inner, "Inner");
-    Bind(RadioGroup1, "RadioGroup1");
-    Bind(Button1, "Button1");
-    Bind(BitBtn1, "BitBtn1");
     RadioA->OnClick = Handler(&TTestForm::RadioClick);
     RadioB->OnClick = Handler(&TTestForm::RadioClick);
     Inner->OnClick = Handler(&TTestForm::ButtonClick);
@@ -160,14 +151,6 @@ void TTestForm::EditKeyPress(TObject* /*Sender*/, char32_t& Key) {
 }
 
 TPagesForm::TPagesForm() : TForm(PagesDesign()) {
-    Bind(PageControl1, "PageControl1");
-    Bind(TabSheet1, "TabSheet1");
-    Bind(TabSheet2, "TabSheet2");
-    Bind(TabSheet3, "TabSheet3");
-    Bind(Next1, "Next1");
-    Bind(Choice2, "Choice2");
-    Bind(Next2, "Next2");
-    Bind(Next3, "Next3");
     Next1->OnClick = Handler(&TPagesForm::NextClick);
     Next2->OnClick = Handler(&TPagesForm::NextClick);
 }

@@ -14,15 +14,15 @@
 class TTestForm : public TForm {
 public:
     TTestForm();
-    TLabel* Caption;
-    TEdit* Edit1;
-    TGroupBox* GroupBox1;
-    TRadioButton* RadioA;
-    TRadioButton* RadioB;
-    TButton* Inner;
-    TRadioGroup* RadioGroup1;
-    TButton* Button1;
-    TBitBtn* BitBtn1;
+    Bound<TLabel> Caption{this, "Caption"};
+    Bound<TEdit> Edit1{this, "Edit1"};
+    Bound<TGroupBox> GroupBox1{this, "GroupBox1"};
+    Bound<TRadioButton> RadioA{this, "RadioA"};
+    Bound<TRadioButton> RadioB{this, "RadioB"};
+    Bound<TButton> Inner{this, "Inner"};
+    Bound<TRadioGroup> RadioGroup1{this, "RadioGroup1"};
+    Bound<TButton> Button1{this, "Button1"};
+    Bound<TBitBtn> BitBtn1{this, "BitBtn1"};
 
     std::vector<std::string> events;
     void RadioClick(TObject* Sender);
@@ -33,14 +33,14 @@ public:
 class TPagesForm : public TForm {
 public:
     TPagesForm();
-    TPageControl* PageControl1;
-    TTabSheet* TabSheet1;
-    TTabSheet* TabSheet2;
-    TTabSheet* TabSheet3;
-    TButton* Next1;
-    TRadioGroup* Choice2;
-    TButton* Next2;
-    TButton* Next3;
+    Bound<TPageControl> PageControl1{this, "PageControl1"};
+    Bound<TTabSheet> TabSheet1{this, "TabSheet1"};
+    Bound<TTabSheet> TabSheet2{this, "TabSheet2"};
+    Bound<TTabSheet> TabSheet3{this, "TabSheet3"};
+    Bound<TButton> Next1{this, "Next1"};
+    Bound<TRadioGroup> Choice2{this, "Choice2"};
+    Bound<TButton> Next2{this, "Next2"};
+    Bound<TButton> Next3{this, "Next3"};
     void NextClick(TObject* Sender);
 };
 

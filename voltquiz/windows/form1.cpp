@@ -5,9 +5,6 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm(Form1Design()) {
-    Bind(Label1, "Label1");
-    Bind(Button1, "Button1");
-    Bind(Button2, "Button2");
     Button1->OnClick = Handler(&TForm1::Button1Click);
     Button2->OnClick = Handler(&TForm1::Button2Click);
 }

@@ -10,11 +10,6 @@
 TForm4* Form4 = nullptr;
 
 TForm4::TForm4() : TForm(Form4Design()) {
-    Bind(Label2, "Label2");
-    Bind(Label3, "Label3");
-    Bind(Image1, "Image1");
-    Bind(Edit1, "Edit1");
-    Bind(Button1, "Button1");
     Button1->OnClick = Handler(&TForm4::Button1Click);
 }
 

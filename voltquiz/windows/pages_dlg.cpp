@@ -9,7 +9,6 @@
 TPagesDlg* PagesDlg = nullptr;
 
 TPagesDlg::TPagesDlg() : TForm(PagesDlgDesign()) {
-    BindControls();
     Button1->OnClick = Handler(&TPagesDlg::Button1Click);
     Button2->OnClick = Handler(&TPagesDlg::Button2Click);
     Button3->OnClick = Handler(&TPagesDlg::Button3Click);
@@ -20,54 +19,6 @@ TPagesDlg::TPagesDlg() : TForm(PagesDlgDesign()) {
     Button8->OnClick = Handler(&TPagesDlg::Button8Click);
     Button9->OnClick = Handler(&TPagesDlg::Button9Click);
     Button10->OnClick = Handler(&TPagesDlg::Button10Click);
-}
-
-void TPagesDlg::BindControls() {
-    Bind(Panel1, "Panel1");
-    Bind(Panel2, "Panel2");
-    Bind(PageControl1, "PageControl1");
-    Bind(TabSheet1, "TabSheet1");
-    Bind(TabSheet2, "TabSheet2");
-    Bind(TabSheet3, "TabSheet3");
-    Bind(TabSheet4, "TabSheet4");
-    Bind(TabSheet5, "TabSheet5");
-    Bind(TabSheet6, "TabSheet6");
-    Bind(TabSheet7, "TabSheet7");
-    Bind(TabSheet8, "TabSheet8");
-    Bind(TabSheet9, "TabSheet9");
-    Bind(TabSheet10, "TabSheet10");
-    Bind(Label1, "Label1");
-    Bind(Label2, "Label2");
-    Bind(Label3, "Label3");
-    Bind(Label4, "Label4");
-    Bind(Label5, "Label5");
-    Bind(Label6, "Label6");
-    Bind(Label7, "Label7");
-    Bind(Label8, "Label8");
-    Bind(Label9, "Label9");
-    Bind(Label10, "Label10");
-    Bind(RadioGroup1, "RadioGroup1");
-    Bind(RadioGroup2, "RadioGroup2");
-    Bind(RadioGroup3, "RadioGroup3");
-    Bind(RadioGroup4, "RadioGroup4");
-    Bind(RadioGroup5, "RadioGroup5");
-    Bind(RadioGroup6, "RadioGroup6");
-    Bind(RadioGroup7, "RadioGroup7");
-    Bind(RadioGroup8, "RadioGroup8");
-    Bind(RadioGroup9, "RadioGroup9");
-    Bind(RadioGroup10, "RadioGroup10");
-    Bind(Button1, "Button1");
-    Bind(Button2, "Button2");
-    Bind(Button3, "Button3");
-    Bind(Button4, "Button4");
-    Bind(Button5, "Button5");
-    Bind(Button6, "Button6");
-    Bind(Button7, "Button7");
-    Bind(Button8, "Button8");
-    Bind(Button9, "Button9");
-    Bind(Button10, "Button10");
-    Bind(Image1, "Image1");
-    Bind(Image2, "Image2");
 }
 
 // Each "=>" names its own target page; none looks at the active page or the selections.

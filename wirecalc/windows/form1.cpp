@@ -37,26 +37,6 @@ bool FilterKey(const TEdit& field, char32_t& key) {
 }  // namespace
 
 TForm1::TForm1() : TForm(Form1Design()) {
-    Bind(RadioButton1, "RadioButton1");
-    Bind(RadioButton2, "RadioButton2");
-    Bind(RadioButton3, "RadioButton3");
-    Bind(Label1, "Label1");
-    Bind(Label2, "Label2");
-    Bind(Edit1, "Edit1");
-    Bind(Edit2, "Edit2");
-    Bind(Button1, "Button1");
-    Bind(Label3, "Label3");
-    Bind(Label4, "Label4");
-    Bind(Label5, "Label5");
-    Bind(RadioButton4, "RadioButton4");
-    Bind(Edit3, "Edit3");
-    Bind(BitBtn1, "BitBtn1");
-    Bind(GroupBox1, "GroupBox1");
-    Bind(Label8, "Label8");
-    Bind(Label6, "Label6");
-    Bind(Label7, "Label7");
-    Bind(Label9, "Label9");
-
     RadioButton1->OnClick = Handler(&TForm1::RadioButton1Click);
     RadioButton2->OnClick = Handler(&TForm1::RadioButton2Click);
     RadioButton3->OnClick = Handler(&TForm1::RadioButton3Click);

@@ -1,7 +1,7 @@
 #pragma once
 // TForm: a window built from its design. A program's window class derives
-// from it, binds its typed control members with Bind and its handlers with
-// Handler, and is created through Application->CreateForm.
+// from it, declares its typed control members as Bound, binds its handlers
+// with Handler, and is created through Application->CreateForm.
 
 #include <memory>
 #include <string>
@@ -46,17 +46,11 @@ public:
     // Called by a control whose size changed, so scroll bars can follow.
     void ControlResized();
 
-protected:
-    // Points a typed member at the control of that name; a name or kind that
-    // does not match the design is a programming error and aborts.
-    template <class Control>
-    void Bind(Control*& member, std::string_view name) {
-        member = dynamic_cast<Control*>(FindControl(name));
-        if (member == nullptr) {
-            BindingFailed(name);
-        }
-    }
+    // A name or kind that does not match the design is a programming error:
+    // the program stops naming the window and the control.
+    [[noreturn]] void BindingFailed(std::string_view name) const;
 
+protected:
     template <class Form>
     TNotifyEvent Handler(void (Form::*method)(TObject*)) {
         Form* self = static_cast<Form*>(this);
@@ -70,7 +64,6 @@ protected:
     }
 
 private:
-    [[noreturn]] void BindingFailed(std::string_view name) const;
     // Sets up the window, creates the controls, aligns the children, connects
     // the labels' focus controls and chains the tab stops.
     void Build(const FormDesign& design);
@@ -85,4 +78,26 @@ private:
     TModalResult modalResult_ = mrNone;
     std::vector<QWidget*> tabChain_;
     bool shownBefore_ = false;
+};
+
+// A window class's member for one control of its design, found by name when
+// the member is made, after the window has built its controls. It has no
+// unbound state: a member declared without its name does not compile, and a
+// name or kind the design lacks stops the program with a design error.
+template <class Control>
+class Bound {
+public:
+    Bound(const TForm* form, std::string_view name)
+        : control_(dynamic_cast<Control*>(form->FindControl(name))) {
+        if (control_ == nullptr) {
+            form->BindingFailed(name);
+        }
+    }
+    Control* operator->() const { return control_; }
+    Control& operator*() const { return *control_; }
+    operator Control*() const { return control_; }
+    Control* get() const { return control_; }
+
+private:
+    Control* control_;
 };

@@ -6,9 +6,9 @@
 class TForm1 : public TForm {
 public:
     TForm1();
-    TLabel* Label1;
-    TButton* Button1;
-    TButton* Button2;
+    Bound<TLabel> Label1{this, "Label1"};
+    Bound<TButton> Button1{this, "Button1"};
+    Bound<TButton> Button2{this, "Button2"};
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
 };

@@ -6,13 +6,13 @@
 class TForm3 : public TForm {
 public:
     TForm3();
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TLabel* Label6;
-    TButton* Button1;
+    Bound<TLabel> Label1{this, "Label1"};
+    Bound<TLabel> Label2{this, "Label2"};
+    Bound<TLabel> Label3{this, "Label3"};
+    Bound<TLabel> Label4{this, "Label4"};
+    Bound<TLabel> Label5{this, "Label5"};
+    Bound<TLabel> Label6{this, "Label6"};
+    Bound<TButton> Button1{this, "Button1"};
     void Button1Click(TObject* Sender);
 };
 

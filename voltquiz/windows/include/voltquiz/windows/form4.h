@@ -6,11 +6,11 @@
 class TForm4 : public TForm {
 public:
     TForm4();
-    TLabel* Label2;
-    TLabel* Label3;
-    TImage* Image1;
-    TEdit* Edit1;
-    TButton* Button1;
+    Bound<TLabel> Label2{this, "Label2"};
+    Bound<TLabel> Label3{this, "Label3"};
+    Bound<TImage> Image1{this, "Image1"};
+    Bound<TEdit> Edit1{this, "Edit1"};
+    Bound<TButton> Button1{this, "Button1"};
     void Button1Click(TObject* Sender);
 };
 

@@ -8,25 +8,25 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
-    TRadioButton* RadioButton1;
-    TRadioButton* RadioButton2;
-    TRadioButton* RadioButton3;
-    TLabel* Label1;
-    TLabel* Label2;
-    TEdit* Edit1;
-    TEdit* Edit2;
-    TButton* Button1;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TRadioButton* RadioButton4;
-    TEdit* Edit3;
-    TBitBtn* BitBtn1;
-    TGroupBox* GroupBox1;
-    TLabel* Label8;
-    TLabel* Label6;
-    TLabel* Label7;
-    TLabel* Label9;
+    Bound<TRadioButton> RadioButton1{this, "RadioButton1"};
+    Bound<TRadioButton> RadioButton2{this, "RadioButton2"};
+    Bound<TRadioButton> RadioButton3{this, "RadioButton3"};
+    Bound<TLabel> Label1{this, "Label1"};
+    Bound<TLabel> Label2{this, "Label2"};
+    Bound<TEdit> Edit1{this, "Edit1"};
+    Bound<TEdit> Edit2{this, "Edit2"};
+    Bound<TButton> Button1{this, "Button1"};
+    Bound<TLabel> Label3{this, "Label3"};
+    Bound<TLabel> Label4{this, "Label4"};
+    Bound<TLabel> Label5{this, "Label5"};
+    Bound<TRadioButton> RadioButton4{this, "RadioButton4"};
+    Bound<TEdit> Edit3{this, "Edit3"};
+    Bound<TBitBtn> BitBtn1{this, "BitBtn1"};
+    Bound<TGroupBox> GroupBox1{this, "GroupBox1"};
+    Bound<TLabel> Label8{this, "Label8"};
+    Bound<TLabel> Label6{this, "Label6"};
+    Bound<TLabel> Label7{this, "Label7"};
+    Bound<TLabel> Label9{this, "Label9"};
 
     void RadioButton1Click(TObject* Sender);
     void RadioButton2Click(TObject* Sender);

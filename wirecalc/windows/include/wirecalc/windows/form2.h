@@ -7,10 +7,10 @@ class TForm2 : public TForm {
 public:
     TForm2();
 
-    TRadioButton* RadioButton4;
-    TRadioButton* RadioButton3;
-    TRadioButton* RadioButton2;
-    TRadioButton* RadioButton1;
+    Bound<TRadioButton> RadioButton4{this, "RadioButton4"};
+    Bound<TRadioButton> RadioButton3{this, "RadioButton3"};
+    Bound<TRadioButton> RadioButton2{this, "RadioButton2"};
+    Bound<TRadioButton> RadioButton1{this, "RadioButton1"};
 };
 
 const FormDesign& Form2Design();
