@@ -1,10 +1,12 @@
 #include "forms/testing.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
+#include <sstream>
+#include <string_view>
 
 #include "forms/application.h"
 #include "forms/controls.h"
@@ -98,13 +102,64 @@ bool ShowsWholeText(const MessageBox* box) {
     return height <= label->contentsRect().height() + 0.5;
 }
 
+std::string& Step() {
+    static std::string step;
+    return step;
+}
+
+// A widget as a report names it: its window, the control and what it shows.
+std::string Described(const QWidget* widget) {
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    }
+    while (widget != nullptr && (widget->objectName().isEmpty() ||
+                                 widget->objectName().startsWith(QLatin1String("qt_")))) {
+        widget = widget->parentWidget();
+    }
+    QString name = widget != nullptr ? widget->objectName() : QStringLiteral("a nameless widget");
+    if (widget != nullptr && widget->window() != widget) {
+        name = widget->window()->objectName() + QLatin1Char(' ') + name;
+    }
+    if (!text.isEmpty()) {
+        name += QStringLiteral(" \"%1\"").arg(text);
+    }
+    return name.toStdString();
+}
+
 }  // namespace
+
+const std::string& LastStep() {
+    return Step();
+}
+
+void NoteStep(std::string step) {
+    Step() = std::move(step);
+}
+
+std::string WhatStillShows() {
+    std::ostringstream out;
+    const char* separator = "still shown: ";
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            out << separator << window->objectName().toStdString() << " \""
+                << window->windowTitle().toStdString() << "\"";
+            separator = ", ";
+        }
+    }
+    if (std::string_view(separator) != ", ") {
+        out << "no window is shown";
+    }
+    out << "; the pupil's last step: " << (Step().empty() ? "none" : Step());
+    return out.str();
+}
 
 void SetScreenReaderRunning(bool running) {
     ScreenReader::Override(running);
 }
 
-std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs) {
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs,
+                                 const std::function<void(QWidget* box)>& look) {
     std::vector<SeenBox> seen;
     QElapsedTimer clock;
     clock.start();
@@ -113,6 +168,12 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = dynamic_cast<MessageBox*>(modal)) {
+            if (look && !box->isActiveWindow() && clock.elapsed() < watchdogMs) {
+                return;  // a picture of it shows it active, as the pupil does
+            }
+            if (look) {
+                look(box);
+            }
             SeenBox record;
             record.Title = box->windowTitle().toStdString();
             record.Text = box->Text().toStdString();
@@ -145,6 +206,7 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchd
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWindow* window = KeyWindow();
     ASSERT_NE(window, nullptr) << "no window to type into";
+    NoteStep("pressed " + QKeySequence(key | modifiers).toString().toStdString());
     QTest::keyClick(window, key, modifiers);
     Settle();
 }
@@ -152,6 +214,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
     QWindow* window = KeyWindow();
     ASSERT_NE(window, nullptr) << "no window to type into";
+    NoteStep("pressed " + QKeySequence(key | modifiers).toString().toStdString());
     QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
     Settle();
 }
@@ -159,6 +222,7 @@ void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
 void Commit(const QString& text) {
     QObject* focus = QGuiApplication::focusObject();
     ASSERT_NE(focus, nullptr) << "nothing to commit into";
+    NoteStep("committed \"" + text.toStdString() + "\"");
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(focus, &commit);
@@ -168,6 +232,7 @@ void Commit(const QString& text) {
 void Type(const QString& text) {
     QWindow* window = KeyWindow();
     ASSERT_NE(window, nullptr) << "no window to type into";
+    NoteStep("typed \"" + text.toStdString() + "\"");
     for (const QChar ch : text) {
         const QChar upper = ch.toUpper();
         const auto key =
@@ -183,6 +248,7 @@ void Click(QWidget* widget) {
     ASSERT_TRUE(widget->window()->isVisible())
         << widget->window()->objectName().toStdString() << " is not shown";
     ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is hidden";
+    NoteStep("clicked " + Described(widget));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     Settle();
 }
@@ -203,14 +269,16 @@ bool RunLoop(const std::function<void()>& driver, int watchdogMs) {
     QTimer::singleShot(0, qApp, driver);
     QTimer watchdog;
     watchdog.setSingleShot(true);
+    std::string stillShown;
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         watchdogFired = true;
+        stillShown = WhatStillShows();
         QCoreApplication::exit(1);
     });
     watchdog.start(watchdogMs);
     Application->Run();
     if (watchdogFired) {
-        ADD_FAILURE() << "the event loop was still running after " << watchdogMs << " ms";
+        ADD_FAILURE() << "the program still runs after " << watchdogMs << " ms: " << stillShown;
     }
     return !watchdogFired;
 }

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "forms/testing.h"
+
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
@@ -16,10 +18,16 @@ void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context,
     qtHandler(type, context, message);
 }
 
+// Each test's report of a program that did not end names that test's steps only.
+class StepReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override { forms::testing::NoteStep({}); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StepReset);
     // Window tests are headless unless told otherwise, also when CTest lists
     // them at build time without the tests' environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

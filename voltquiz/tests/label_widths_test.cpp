@@ -18,7 +18,7 @@ using forms::testing::ExpectDesignedWidths;
 using LabelWidths = VoltquizTest;
 
 TEST_F(LabelWidths, CaptionsKeepTheirDesignedWidthsAndGaps) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         ExpectDesignedWidths(
             {{"start question", Form1->Label1, "Желаете пройти тестирование", 223, nullptr, 0}});
         forms::testing::Click(Form1->Button1->Widget());
@@ -34,11 +34,11 @@ TEST_F(LabelWidths, CaptionsKeepTheirDesignedWidthsAndGaps) {
             {{"percentage caption", Form3->Label1, "Процент выполнения:", 300, Form3->Label2, 5},
              {"grade caption", Form3->Label3, "Ваша оценка:", 183, Form3->Label5, 9}});
         pupil::PressCloseBox(Form3);
-    }));
+    });
 }
 
 TEST_F(LabelWidths, TheGradeIsDrawnInABlackFace) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
@@ -46,5 +46,5 @@ TEST_F(LabelWidths, TheGradeIsDrawnInABlackFace) {
         EXPECT_TRUE(face.styleName().contains("Black") || face.styleName().contains("Heavy"))
             << face.family().toStdString() << " " << face.styleName().toStdString();
         pupil::PressCloseBox(Form3);
-    }));
+    });
 }

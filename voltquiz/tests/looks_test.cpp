@@ -21,7 +21,7 @@ using Looks = VoltquizTest;
 
 // Options stand one below another inside the group's frame, under its caption.
 TEST_F(Looks, OptionsStandInsideTheirGroupBelowTheCaption) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         const auto groups = pupil::GroupsInPageOrder();
         for (std::size_t page = 0; page < groups.size(); ++page) {
@@ -39,12 +39,12 @@ TEST_F(Looks, OptionsStandInsideTheirGroupBelowTheCaption) {
             }
         }
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
 }
 
 // Each value stands beside its caption; only the caption's trailing blank may reach under it.
 TEST_F(Looks, ResultTextsStandBesideTheirCaptions) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
@@ -54,5 +54,5 @@ TEST_F(Looks, ResultTextsStandBesideTheirCaptions) {
         EXPECT_LE(Bounds(Form3->Label3).right(), Bounds(Form3->Label5).left())
             << "\"Ваша оценка:\" runs into the grade";
         pupil::PressCloseBox(Form3);
-    }));
+    });
 }

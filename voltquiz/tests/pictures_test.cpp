@@ -53,7 +53,7 @@ void ExpectFigureAtOwnSize(TImage* image, const Question& question, QSize area) 
 using Pictures = VoltquizTest;
 
 TEST_F(Pictures, DeskDrawingShrinksIntoItsAreaFromTheTopLeft) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         forms::testing::Click(Form1->Button1->Widget());
         EXPECT_EQ(Form4->Image1->PictureWidth(), 446);
         EXPECT_EQ(Form4->Image1->PictureHeight(), 480);
@@ -73,11 +73,11 @@ TEST_F(Pictures, DeskDrawingShrinksIntoItsAreaFromTheTopLeft) {
         EXPECT_GE(drawn.width(), 100);
         EXPECT_GE(drawn.height(), 110);
         pupil::PressCloseBox(Form4);
-    }));
+    });
 }
 
 TEST_F(Pictures, CircuitFiguresShowAtTheirOwnSize) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Аня");
         {
             SCOPED_TRACE("page 1");
@@ -89,7 +89,7 @@ TEST_F(Pictures, CircuitFiguresShowAtTheirOwnSize) {
             ExpectFigureAtOwnSize(PagesDlg->Image2, QuestionBank()[3], QSize(153, 105));
         }
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
 }
 
 // A resource path that is wrong or not compiled in would leave the icon silently empty.

@@ -53,12 +53,12 @@ class ProgramEnd : public VoltquizTestWithParam<EndCase> {};
 
 TEST_P(ProgramEnd, EndsWhenItsLastWindowGoes) {
     const EndCase& end = GetParam();
-    EXPECT_TRUE(ProgramEndsBy([&] {
+    ExpectProgramEndsBy([&] {
         GoTo(end.At);
         ASSERT_EQ(pupil::VisibleForms(), Names{end.Window});
         ASSERT_FALSE(Application->Terminated());
         end.End();
-    })) << "the event loop must end by the pupil's last step";
+    });
     EXPECT_EQ(pupil::VisibleForms(), Names{});
     pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
     if (end.At != Stage::Result) {

@@ -28,6 +28,7 @@ std::vector<std::string> VisibleForms() {
 
 void ClickTab(TPageControl* pages, int index) {
     QTabBar* tabs = static_cast<QTabWidget*>(pages->Widget())->tabBar();
+    forms::testing::NoteStep("clicked the tab of page " + std::to_string(index + 1));
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
     forms::testing::Settle();
 }
@@ -37,6 +38,7 @@ void PressCloseBox(TForm* form) {
     QWindow* window = form->Widget()->windowHandle();
     ASSERT_NE(window, nullptr) << form->Name() << " was never shown";
     ASSERT_TRUE(form->Visible()) << form->Name() << " is not shown";
+    forms::testing::NoteStep("pressed the close box of " + form->Name());
     window->close();
     forms::testing::Settle();
 }

@@ -26,7 +26,7 @@ using PupilRoad = VoltquizTest;
 TEST_F(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
     const Names expected{"Процент выполнения: ", "100%", "Ваша оценка:",
                          "\u2068Маша\u2069, ",   "5",    "твои знания закона Ома превосходные!"};
-    EXPECT_TRUE(ProgramEndsBy([&] {
+    ExpectProgramEndsBy([&] {
         pupil::BeginTest("Маша");
         ASSERT_EQ(pupil::VisibleForms(), Names{"PagesDlg"});
         EXPECT_EQ(Form3->Label4->Caption(), "\u2068Маша\u2069, ");
@@ -52,7 +52,7 @@ TEST_F(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
         EXPECT_EQ(Form3->Label2->Width(), 102) << "the percent label wraps in its designed width";
         EXPECT_TRUE(Form3->Button1->Focused());
         Click(Form3->Button1->Widget());
-    }));
+    });
     EXPECT_EQ(ResultLabelsWhenShown(), expected) << "design texts reached the screen";
     pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }
@@ -61,7 +61,7 @@ TEST_F(PupilRoad, CorrectOptionsClickedOnEveryPageScoreFull) {
 TEST_F(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
     const Names expected{
         "Процент выполнения: ", "0%", "Ваша оценка:", "\u2068 \u2069, ", "2", "иди учи закон Ома!"};
-    EXPECT_TRUE(ProgramEndsBy([&] {
+    ExpectProgramEndsBy([&] {
         pupil::BeginTest(" ");
         ASSERT_EQ(pupil::VisibleForms(), Names{"PagesDlg"});
         // Its client area is designed, its frame the platform's: the centre holds within a frame.
@@ -90,14 +90,14 @@ TEST_F(PupilRoad, TenEntersFromTheFirstPageButtonScoreZero) {
         EXPECT_EQ(pupil::VisibleForms(), Names{"Form3"});
         EXPECT_EQ(pupil::ResultLabels(), expected);
         pupil::PressCloseBox(Form3);
-    }));
+    });
     EXPECT_EQ(ResultLabelsWhenShown(), expected);
     pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }
 
 TEST_F(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
     const std::string designedName = Form3->Label4->Caption();
-    EXPECT_TRUE(ProgramEndsBy([&] {
+    ExpectProgramEndsBy([&] {
         Click(Form1->Button1->Widget());
         const auto boxes = forms::testing::AnswerBoxes([] { Click(Form4->Button1->Widget()); });
         ASSERT_EQ(boxes.size(), 1u);
@@ -115,14 +115,14 @@ TEST_F(PupilRoad, EmptyNameIsRefusedWithAMessageBox) {
         Click(Form4->Button1->Widget());
         EXPECT_EQ(pupil::VisibleForms(), Names{"PagesDlg"});
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
     pupil::ExpectAWindowUntilTheEnd(VisibleCounts());
 }
 
 // The name field holds a pasted name as it shows it on its one line, so the
 // result greets the pupil exactly as the field showed the name.
 TEST_F(PupilRoad, APastedNameReadsTheSameInTheFieldAndTheResult) {
-    EXPECT_TRUE(ProgramEndsBy([&] {
+    ExpectProgramEndsBy([&] {
         Click(Form1->Button1->Widget());
         QGuiApplication::clipboard()->setText(QString::fromUtf8("Петя\nИванов\t"));
         Press(Qt::Key_Insert, Qt::ShiftModifier);
@@ -130,12 +130,12 @@ TEST_F(PupilRoad, APastedNameReadsTheSameInTheFieldAndTheResult) {
         Click(Form4->Button1->Widget());
         EXPECT_EQ(Form3->Label4->Caption(), "\u2068Петя Иванов \u2069, ");
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
 }
 
 // Alt with a key types nothing here either; letters composed by dead keys do.
 TEST_F(PupilRoad, TheNameFieldTakesComposedLettersButNoAltKeys) {
-    EXPECT_TRUE(ProgramEndsBy([&] {
+    ExpectProgramEndsBy([&] {
         Click(Form1->Button1->Widget());
         forms::testing::Type("Рене");
         Press(static_cast<Qt::Key>(0x410), QString::fromUtf8("а"), Qt::AltModifier);
@@ -144,5 +144,5 @@ TEST_F(PupilRoad, TheNameFieldTakesComposedLettersButNoAltKeys) {
         forms::testing::Commit(QString::fromUtf8("é"));
         EXPECT_EQ(Form4->Edit1->Text(), "Ренеé");
         pupil::PressCloseBox(Form4);
-    }));
+    });
 }

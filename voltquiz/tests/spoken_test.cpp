@@ -38,16 +38,16 @@ QAccessibleInterface* Tab(int index) {
 using Spoken = VoltquizTest;
 
 TEST_F(Spoken, TheStartWindowAsksItsQuestionAsADialog) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Widget());
         EXPECT_EQ(window->role(), QAccessible::Dialog);
         EXPECT_EQ(window->text(QAccessible::Description), "Желаете пройти тестирование");
         pupil::PressCloseBox(Form1);
-    }));
+    });
 }
 
 TEST_F(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         const auto buttons = pupil::PageButtons();
         for (int page = 0; page < 10; ++page) {
@@ -67,11 +67,11 @@ TEST_F(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
         EXPECT_EQ(tabs->tabText(0), "1");
         EXPECT_EQ(PagesDlg->Button1->Caption(), "=>");
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
 }
 
 TEST_F(Spoken, TheFiguresAndTheirQuestionsGiveEveryValueShown) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         struct Figure {
             TImage* Image;
@@ -95,11 +95,11 @@ TEST_F(Spoken, TheFiguresAndTheirQuestionsGiveEveryValueShown) {
             }
         }
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
 }
 
 TEST_F(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         pupil::ClickTab(PagesDlg->PageControl1, 9);
         forms::testing::Click(PagesDlg->Button10->Widget());
@@ -107,13 +107,13 @@ TEST_F(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
         EXPECT_EQ(Said(Form3->Widget(), QAccessible::Description),
                   "Процент выполнения: 0% Ваша оценка: 2 \u2068Вера\u2069, иди учи закон Ома!");
         pupil::PressCloseBox(Form3);
-    }));
+    });
 }
 
 // A screen reader takes anything with a window's role for a window of its own
 // and stops following the focus inside it.
 TEST_F(Spoken, OnlyWindowsHaveAWindowRole) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         for (const auto& form : Application->Forms()) {
             EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Widget())->role(),
                       QAccessible::Dialog)
@@ -127,11 +127,11 @@ TEST_F(Spoken, OnlyWindowsHaveAWindowRole) {
             }
         }
         pupil::PressCloseBox(Form1);
-    }));
+    });
 }
 
 TEST_F(Spoken, ThePageTabsShowNoTipsToTheEye) {
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         QTabBar* bar = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget())->tabBar();
         const QPoint inTab = bar->tabRect(0).center();
@@ -139,5 +139,5 @@ TEST_F(Spoken, ThePageTabsShowNoTipsToTheEye) {
         QApplication::sendEvent(bar, &hover);
         EXPECT_FALSE(QToolTip::isVisible());
         pupil::PressCloseBox(PagesDlg);
-    }));
+    });
 }

@@ -27,7 +27,7 @@ TEST_F(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
     EXPECT_EQ(Application->MainForm(), Form1);
     EXPECT_EQ(pupil::VisibleForms(), Names{}) << "windows are created hidden";
 
-    EXPECT_TRUE(ProgramEndsBy([] {
+    ExpectProgramEndsBy([] {
         Settle();
         EXPECT_EQ(pupil::VisibleForms(), Names{"Form1"});
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
@@ -54,6 +54,6 @@ TEST_F(StartUp, OnlyTheCentredMainWindowShowsAndEnterActsOnTheFocusedButton) {
         EXPECT_EQ(Form4->Edit1->Text(), "Иван");
 
         pupil::PressCloseBox(Form4);
-    }));
+    });
     EXPECT_EQ(pupil::VisibleForms(), Names{});
 }

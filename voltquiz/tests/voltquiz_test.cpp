@@ -33,18 +33,15 @@ VoltquizTest::~VoltquizTest() {
     application_.reset();
 }
 
-bool VoltquizTest::ProgramEndsBy(const std::function<void()>& pupilActs) {
-    bool endedByPupil = false;
-    const bool loopEnded = forms::testing::RunLoop([&] {
+void VoltquizTest::ExpectProgramEndsBy(const std::function<void()>& pupilActs) {
+    forms::testing::RunLoop([&] {
         pupilActs();
         forms::testing::Settle();
-        endedByPupil = Application->Terminated();
-        if (!endedByPupil) {
-            ADD_FAILURE() << "the program still runs after the pupil's last step";
+        if (!Application->Terminated()) {
+            ADD_FAILURE() << "the program did not end: " << forms::testing::WhatStillShows();
             Application->Terminate();
         }
     });
-    return loopEnded && endedByPupil;
 }
 
 // Counted from the events, not from the visible flags, so the order of a handler's

@@ -20,10 +20,10 @@ protected:
     VoltquizTest();
     ~VoltquizTest() override;
 
-    // Runs the event loop with `pupilActs` started from it; true when the program ended by
-    // the pupil's actions (a program still running afterwards is ended and counts as a
-    // failure).
-    bool ProgramEndsBy(const std::function<void()>& pupilActs);
+    // Runs the event loop with `pupilActs` started from it; a program still running
+    // afterwards fails the test, naming the windows still shown and the pupil's last step,
+    // and is ended.
+    void ExpectProgramEndsBy(const std::function<void()>& pupilActs);
 
     // How many windows were visible after each showing or hiding, in order.
     const std::vector<int>& VisibleCounts() const { return visibleCounts_; }

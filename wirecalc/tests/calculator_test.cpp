@@ -42,6 +42,6 @@ void CalculatorTest::RunProgram(const std::function<void()>& pupilActs) {
     }));
 }
 
-bool CalculatorTest::ProgramEndsBy(const std::function<void()>& pupilActs) {
-    return forms::testing::RunLoop([&] { ActOnceActive(pupilActs); }, kProgramEndWaitMs);
+void CalculatorTest::ExpectProgramEndsBy(const std::function<void()>& pupilActs) {
+    forms::testing::RunLoop([&] { ActOnceActive(pupilActs); }, kProgramEndWaitMs);
 }

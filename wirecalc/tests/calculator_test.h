@@ -15,8 +15,9 @@ protected:
     // Runs the program; the pupil acts once the window is active, then the
     // program is ended.
     void RunProgram(const std::function<void()>& pupilActs);
-    // Runs the program and tells whether what the pupil does ends it.
-    bool ProgramEndsBy(const std::function<void()>& pupilActs);
+    // Runs the program; fails the test, naming the window still shown and the
+    // pupil's last step, unless what the pupil does ends it.
+    void ExpectProgramEndsBy(const std::function<void()>& pupilActs);
 
 private:
     int argc_ = 1;

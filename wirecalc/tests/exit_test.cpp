@@ -34,7 +34,7 @@ void PressOnExitButton(Qt::Key key) {
 using ExitTest = CalculatorTestWithParam<ExitCase>;
 
 TEST_P(ExitTest, EndsTheProgram) {
-    EXPECT_TRUE(ProgramEndsBy(GetParam().PupilActs));
+    ExpectProgramEndsBy(GetParam().PupilActs);
     EXPECT_TRUE(Application->Terminated());
     EXPECT_FALSE(Form1->Visible());
 }

@@ -31,8 +31,10 @@ struct SeenBox {
 };
 
 // Runs the action; every modal box that opens meanwhile is read and closed by
-// pressing its OK button (Enter on it). Fails the test after `watchdogMs`.
-std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs = 10000);
+// pressing its OK button (Enter on it), once it is active and after `look`
+// has seen it. Fails the test after `watchdogMs`.
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs = 10000,
+                                 const std::function<void(QWidget* box)>& look = {});
 
 // One keystroke through the active window's real key path (shortcuts, then
 // the focus widget), as the keyboard would send it.
@@ -86,9 +88,17 @@ void SetScreenReaderRunning(bool running);
 // The widget that has the keyboard focus, or nullptr.
 QWidget* FocusWidget();
 
+// The pupil's last step through these helpers (a click, a key, typing), in words.
+const std::string& LastStep();
+// Records a step that a program's own test helper took.
+void NoteStep(std::string step);
+// For a report of a program that did not end: the windows still shown and the
+// pupil's last step, in a line.
+std::string WhatStillShows();
+
 // Runs the application's event loop with `driver` called from inside it;
-// fails the test and ends the loop if it is still running after `watchdogMs`.
-// Returns whether the loop ended by itself.
+// fails the test (saying what still shows) and ends the loop if it is still
+// running after `watchdogMs`. Returns whether the loop ended by itself.
 bool RunLoop(const std::function<void()>& driver, int watchdogMs = 10000);
 
 }  // namespace forms::testing

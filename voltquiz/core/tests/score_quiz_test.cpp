@@ -17,6 +17,7 @@ namespace {
 using test_support::PrintTo;
 
 using Selections = std::array<std::int32_t, 10>;
+// Scores are compared as unsigned numbers: an 8-bit field would print as a character.
 
 constexpr std::int32_t kNothingChosen = -1;
 
@@ -65,7 +66,7 @@ class ScoreQuizResultTest : public testing::TestWithParam<ResultRow> {};
 TEST_P(ScoreQuizResultTest, ScoreGradeAndVerdictFollowTheCorrectCount) {
     const ResultRow& row = GetParam();
     const QuizResult result = ScoreQuiz(CorrectOn(row.CorrectPages));
-    EXPECT_EQ(result.Score, row.Score);
+    EXPECT_EQ(unsigned{result.Score}, row.Score);
     EXPECT_EQ(result.PercentText, row.PercentText);
     EXPECT_EQ(result.GradeText, row.GradeText);
     EXPECT_EQ(result.VerdictText, row.VerdictText);
@@ -99,7 +100,7 @@ TEST_P(ScoreQuizWrongSelectionTest, EarnsNothingOnItsPage) {
     Selections selections = CorrectOn(kAllPages);
     selections[row.Page - 1] = row.Selection;
     const QuizResult result = ScoreQuiz(selections);
-    EXPECT_EQ(result.Score, 90);
+    EXPECT_EQ(unsigned{result.Score}, 90u);
     EXPECT_EQ(result.PercentText, "90%");
 }
 
@@ -112,7 +113,7 @@ TEST(ScoreQuizTest, WrongOptionOnEveryPageScoresZero) {
         const Question& question = QuestionBank()[page];
         selections[page] = (question.CorrectOption + 1) % static_cast<int>(question.Options.size());
     }
-    EXPECT_EQ(ScoreQuiz(selections).Score, 0);
+    EXPECT_EQ(unsigned{ScoreQuiz(selections).Score}, 0u);
 }
 
 struct SameTextRow {
@@ -142,7 +143,7 @@ TEST_P(ScoreQuizSameTextTest, IsJudgedByItsPage) {
 
     Selections selections = CorrectOn({});
     selections[row.Page - 1] = static_cast<std::int32_t>(option - options.begin());
-    EXPECT_EQ(ScoreQuiz(selections).Score, row.Correct ? 10 : 0);
+    EXPECT_EQ(unsigned{ScoreQuiz(selections).Score}, row.Correct ? 10u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreQuiz, ScoreQuizSameTextTest, testing::ValuesIn(kSameTextRows),

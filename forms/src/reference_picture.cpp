@@ -1,0 +1,266 @@
+#include "forms/reference_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextStream>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace forms::testing {
+namespace {
+
+// Channels may differ this much (of 255) where anti-aliasing falls differently.
+constexpr int kTolerance = 32;
+// Pixels without a match that are still noise, per logical pixel of scale.
+constexpr int kStrayPixels = 2;
+
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= kTolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= kTolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
+}
+
+// Whether `other` has nearly the colour of `image`'s pixel at x, y within one pixel.
+bool Matched(const QImage& image, const QImage& other, int x, int y) {
+    const QRgb colour = image.pixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int ox = x + dx;
+            const int oy = y + dy;
+            if (ox >= 0 && oy >= 0 && ox < other.width() && oy < other.height() &&
+                Near(colour, other.pixel(ox, oy))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pixels of either picture that the other lacks.
+std::vector<QPoint> Differences(const QImage& rendered, const QImage& reference) {
+    std::vector<QPoint> points;
+    for (int y = 0; y < rendered.height(); ++y) {
+        for (int x = 0; x < rendered.width(); ++x) {
+            if (!Matched(rendered, reference, x, y) || !Matched(reference, rendered, x, y)) {
+                points.emplace_back(x, y);
+            }
+        }
+    }
+    return points;
+}
+
+std::string ScaleText(qreal scale) {
+    return QString::number(scale, 'g', 3).toStdString();
+}
+
+// What a control shows in words, for a reader of the report.
+QString TextOf(const QWidget* widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    }
+    text = text.trimmed();
+    if (text.size() > 40) {
+        text = text.left(40) + QStringLiteral("…");
+    }
+    return text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
+}
+
+// The control under a pixel: the innermost widget there that the design named.
+QString PartAt(QWidget* window, QPoint logical) {
+    for (QWidget* widget = window->childAt(logical); widget != nullptr && widget != window;
+         widget = widget->parentWidget()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+            return name + TextOf(widget);
+        }
+    }
+    return window->objectName() + QStringLiteral(" (its background)");
+}
+
+std::string WherePicturesDiffer(QWidget* window, const std::vector<QPoint>& points, qreal scale) {
+    std::map<QString, int> counts;
+    for (const QPoint& point : points) {
+        ++counts[PartAt(window, (QPointF(point) / scale).toPoint())];
+    }
+    std::vector<std::pair<int, QString>> parts;
+    for (const auto& [part, count] : counts) {
+        parts.emplace_back(count, part);
+    }
+    std::sort(parts.rbegin(), parts.rend());
+    std::ostringstream out;
+    for (std::size_t i = 0; i < parts.size() && i < 6; ++i) {
+        out << (i == 0 ? "" : ", ") << parts[i].second.toStdString() << " (" << parts[i].first
+            << " px)";
+    }
+    return out.str();
+}
+
+// A face's letters as drawn: a digest of the outlines and advances of a few
+// Cyrillic and Latin letters and digits, which changes when the font's do.
+QString LettersOf(const QRawFont& raw) {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    const QList<quint32> glyphs =
+        raw.glyphIndexesForString(QStringLiteral("АаБбЖжОоЯяAaGgOo0123,%"));
+    for (const QPointF advance : raw.advancesForGlyphIndexes(glyphs)) {
+        digest.addData(QByteArray::number(advance.x(), 'f', 2));
+    }
+    for (const quint32 glyph : glyphs) {
+        const QPainterPath path = raw.pathForGlyph(glyph);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            digest.addData(QByteArray::number(element.x, 'f', 2));
+            digest.addData(QByteArray::number(element.y, 'f', 2));
+        }
+    }
+    return QString::fromLatin1(digest.result().toHex().left(12));
+}
+
+// Each face a window is drawn in, as "family|style|size|letters".
+std::set<QString> FacesOf(QWidget* window) {
+    std::set<QString> faces;
+    std::vector<QWidget*> widgets{window};
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->isVisibleTo(window)) {
+            widgets.push_back(child);
+        }
+    }
+    for (const QWidget* widget : widgets) {
+        const QRawFont raw = QRawFont::fromFont(widget->font());
+        faces.insert(QStringLiteral("%1|%2|%3 px|%4")
+                         .arg(raw.familyName(), raw.styleName())
+                         .arg(raw.pixelSize())
+                         .arg(LettersOf(raw)));
+    }
+    return faces;
+}
+
+std::set<QString> KnownFaces(const QString& file) {
+    std::set<QString> faces;
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream stream(&in);
+        while (!stream.atEnd()) {
+            const QString line = stream.readLine().trimmed();
+            if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+                faces.insert(line);
+            }
+        }
+    }
+    return faces;
+}
+
+void AddKnownFaces(const QString& file, const std::set<QString>& faces) {
+    std::set<QString> all = KnownFaces(file);
+    all.insert(faces.begin(), faces.end());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        << file.toStdString();
+    QTextStream stream(&out);
+    stream << "# The faces the reference pictures were drawn in: family|style|size|letters\n";
+    for (const QString& face : all) {
+        stream << face << '\n';
+    }
+}
+
+// The reference in grey, the differing pixels in magenta.
+QImage DifferencePicture(const QImage& reference, const std::vector<QPoint>& points) {
+    QImage picture =
+        reference.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(255, 255, 255, 160));
+    painter.end();
+    for (const QPoint& point : points) {
+        picture.setPixel(point, qRgb(255, 0, 255));
+    }
+    return picture;
+}
+
+QString Written(const QImage& picture, const QString& file) {
+    QDir().mkpath(QFileInfo(file).path());
+    picture.save(file);
+    return QFileInfo(file).absoluteFilePath();
+}
+
+}  // namespace
+
+QImage PictureOf(QWidget* window) {
+    QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return picture;
+}
+
+void ExpectLooksAsReference(QWidget* window, const QImage& picture, const std::string& folder,
+                            const std::string& name) {
+    const qreal scale = picture.devicePixelRatio();
+    const std::string file = name + "@" + ScaleText(scale) + ".png";
+    const QString referenceFile = QString::fromStdString(folder + "/" + file);
+    const QString facesFile = QString::fromStdString(folder + "/faces.txt");
+    const std::set<QString> faces = FacesOf(window);
+    if (!qEnvironmentVariableIsEmpty("OHMKIT_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(picture.save(referenceFile)) << referenceFile.toStdString();
+        AddKnownFaces(facesFile, faces);
+        std::cout << "reference written: " << referenceFile.toStdString() << "\n";
+        return;
+    }
+    const QString renderedFile = QString::fromStdString("rendered/" + file);
+    QImage reference(referenceFile);
+    if (reference.isNull()) {
+        ADD_FAILURE() << name << ": no reference picture " << referenceFile.toStdString()
+                      << "; rendered: " << Written(picture, renderedFile).toStdString();
+        return;
+    }
+    reference = reference.convertToFormat(QImage::Format_RGB32);
+    if (reference.size() != picture.size()) {
+        ADD_FAILURE() << name << " at scale " << ScaleText(scale) << " is " << picture.width()
+                      << " x " << picture.height() << " px, its reference " << reference.width()
+                      << " x " << reference.height() << ": the window has another size; rendered: "
+                      << Written(picture, renderedFile).toStdString();
+        return;
+    }
+    const std::vector<QPoint> points = Differences(picture, reference);
+    const auto allowed = static_cast<std::size_t>(kStrayPixels * scale * scale);
+    if (points.size() <= allowed) {
+        return;
+    }
+    const QString rendered = Written(picture, renderedFile);
+    const QString difference = Written(
+        DifferencePicture(reference, points),
+        QString::fromStdString("rendered/" + name + "@" + ScaleText(scale) + "-difference.png"));
+    std::ostringstream report;
+    report << name << " at scale " << ScaleText(scale) << ": " << points.size() << " of "
+           << picture.width() * picture.height() << " pixels differ from the reference, in "
+           << WherePicturesDiffer(window, points, scale)
+           << "\n  rendered:   " << rendered.toStdString()
+           << "\n  difference: " << difference.toStdString()
+           << "\n  reference:  " << QFileInfo(referenceFile).absoluteFilePath().toStdString();
+    const std::set<QString> known = KnownFaces(facesFile);
+    for (const QString& face : faces) {
+        if (!known.contains(face)) {
+            GTEST_SKIP() << report.str() << "\n  skipped: this system draws in the face "
+                         << face.toStdString()
+                         << ", not among the references' faces (faces.txt), so its letters "
+                            "may be shaped differently";
+        }
+    }
+    ADD_FAILURE() << report.str();
+}
+
+}  // namespace forms::testing
