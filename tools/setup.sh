@@ -2,6 +2,7 @@
 # Installs what is missing, builds, then starts one program or runs every test.
 #   tools/setup.sh run voltquiz|wirecalc
 #   tools/setup.sh test
+#   tools/setup.sh references   (the windows' reference pictures made anew)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -98,8 +99,15 @@ case "${1:-}" in
         fi
         echo "clang: built and tested"
         ;;
+    references)
+        install_missing
+        build release
+        # One test at a time: each adds the faces it drew in to its folder's list.
+        OHMKIT_UPDATE_REFERENCES=1 ctest --test-dir "$root/build/release" --timeout 300 \
+            -R 'Rendered\.LooksAsItsReference' | grep -v '^ *Start'
+        ;;
     *)
-        echo "usage: $0 run voltquiz|wirecalc | $0 test" >&2
+        echo "usage: $0 run voltquiz|wirecalc | $0 test | $0 references" >&2
         exit 2
         ;;
 esac

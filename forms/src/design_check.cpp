@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -97,6 +98,22 @@ void ExpectInsideParent(const Row& row) {
         << area.height() << ", so the pupil sees it cut off";
 }
 
+// How many lines the text takes broken between words within the width.
+int WrappedLineCount(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(lines, 1);
+}
+
 // A caption fits a one-line label when the label is as wide as its text, and a
 // word-wrapping one when it keeps its width and is tall enough for every line.
 void ExpectCaptionFits(const Row& row) {
@@ -108,14 +125,14 @@ void ExpectCaptionFits(const Row& row) {
     const QString text = label->text();
     const QRect drawn = label->geometry();
     if (row.Design->WordWrap) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, drawn.width(), 1 << 20),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, text);
+        const int lines = WrappedLineCount(text, label->font(), drawn.width());
+        const int needed = (lines - 1) * metrics.lineSpacing() + metrics.height();
         EXPECT_EQ(drawn.width(), row.Design->Bounds.Width)
             << row.Who << " " << Quoted(text) << " wraps its words at " << drawn.width()
             << " px instead of its designed width " << row.Design->Bounds.Width;
-        EXPECT_GE(drawn.height(), needed.height())
-            << row.Who << " " << Quoted(text) << " needs " << needed.height()
-            << " px for all its lines but is " << drawn.height()
+        EXPECT_GE(drawn.height(), needed)
+            << row.Who << " " << Quoted(text) << " needs " << needed << " px for its " << lines
+            << (lines == 1 ? " line" : " lines") << " but is " << drawn.height()
             << " px high: the pupil sees only part of it";
         return;
     }

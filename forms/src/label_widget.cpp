@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 
@@ -10,6 +11,36 @@ namespace forms {
 namespace {
 // Qt refuses wider widgets.
 constexpr int kMaxWidth = 16'000'000;
+
+// The text broken between words within the width, each baseline on a whole
+// pixel one line spacing below the last, so that the lines fall alike on every
+// Qt release (some place them at fractions of a pixel).
+class WrappedLines {
+public:
+    WrappedLines(const QString& text, const QFont& font, int width) : layout_(text, font) {
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout_.setTextOption(option);
+        const QFontMetrics metrics(font);
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(width);
+            const int baseline = lines_ * metrics.lineSpacing() + metrics.ascent();
+            line.setPosition(QPointF(0, baseline - line.ascent()));
+            ++lines_;
+        }
+        layout_.endLayout();
+        height_ = std::max(1, lines_) * metrics.lineSpacing();
+    }
+    int Height() const { return height_; }
+    void Draw(QPainter& painter) const { layout_.draw(&painter, QPointF(0, 0)); }
+
+private:
+    QTextLayout layout_;
+    int lines_ = 0;
+    int height_ = 0;
+};
+
 }  // namespace
 
 LabelWidget::LabelWidget(QWidget* parent, bool autoSize, bool wordWrap)
@@ -42,9 +73,7 @@ void LabelWidget::Fit() {
     }
     const QFontMetrics metrics(font());
     if (wordWrap_) {
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, width(), 1 << 24),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, text());
-        resize(width(), std::max(bounds.height(), metrics.height()));
+        resize(width(), WrappedLines(text(), font(), width()).Height());
     } else {
         QFont plain = font();  // the underline is drawn apart, see paintEvent
         plain.setUnderline(false);
@@ -65,8 +94,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(palette().color(QPalette::WindowText));
     if (wordWrap_ || !autoSize_) {
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+        WrappedLines(text(), font(), width()).Draw(painter);
         return;
     }
     // Qt leaves trailing blanks without underline; draw the line ourselves.

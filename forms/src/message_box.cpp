@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -18,6 +18,14 @@
 
 namespace forms {
 namespace {
+
+// The layer's own stop icon: the styles of different Qt releases draw theirs differently.
+QIcon StopIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/forms/stop.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/forms/stop@2x.png"), QSize(64, 64));
+    return icon;
+}
 // Past this length, or this height, a wrapped label takes too long to lay out
 // or would not fit the screen; the text then goes into a scrolling view.
 constexpr qsizetype kLongText = 4000;
@@ -122,7 +130,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     row->setSpacing(12);
     if (icon == Icon::Stop) {
         auto* iconLabel = new QLabel;
-        iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
+        iconLabel->setPixmap(StopIcon().pixmap(32, 32));
         iconLabel->setAlignment(Qt::AlignTop);
         iconLabel->setAccessibleName(QStringLiteral("Ошибка"));
         // A screen reader reads the box's name, never its picture.

@@ -63,5 +63,7 @@ png32 "$glyphs/cancel.svg" 18 "$glyphs/cancel.png"
 png32 "$glyphs/cancel.svg" 36 "$glyphs/cancel@2x.png"
 png32 "$glyphs/cancel-disabled.svg" 18 "$glyphs/cancel-disabled.png"
 png32 "$glyphs/cancel-disabled.svg" 36 "$glyphs/cancel-disabled@2x.png"
+png32 "$glyphs/stop.svg" 32 "$glyphs/stop.png"
+png32 "$glyphs/stop.svg" 64 "$glyphs/stop@2x.png"
 
 echo "render.sh: all pictures written"
