@@ -126,7 +126,7 @@ void ExpectCaptionFits(const Row& row) {
     const QRect drawn = label->geometry();
     if (row.Design->WordWrap) {
         const int lines = WrappedLineCount(text, label->font(), drawn.width());
-        const int needed = (lines - 1) * metrics.lineSpacing() + metrics.height();
+        const int needed = lines * metrics.height();
         EXPECT_EQ(drawn.width(), row.Design->Bounds.Width)
             << row.Who << " " << Quoted(text) << " wraps its words at " << drawn.width()
             << " px instead of its designed width " << row.Design->Bounds.Width;

@@ -6,39 +6,44 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <vector>
 
 namespace forms {
 namespace {
 // Qt refuses wider widgets.
 constexpr int kMaxWidth = 16'000'000;
 
-// The text broken between words within the width, each baseline on a whole
-// pixel one line spacing below the last, so that the lines fall alike on every
-// Qt release (some place them at fractions of a pixel).
+// The text broken between words within the width, each line drawn as a
+// one-line caption is, one font height below the last. Qt releases disagree on
+// a face's leading (Liberation Serif: 1 px on 6.4, none on 6.8), so the lines
+// are not spaced by it: they fall alike on every release.
 class WrappedLines {
 public:
-    WrappedLines(const QString& text, const QFont& font, int width) : layout_(text, font) {
+    WrappedLines(const QString& text, const QFont& font, int width) {
+        QTextLayout layout(text, font);
         QTextOption option(Qt::AlignLeft);
         option.setWrapMode(QTextOption::WordWrap);
-        layout_.setTextOption(option);
-        const QFontMetrics metrics(font);
-        layout_.beginLayout();
-        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            const int baseline = lines_ * metrics.lineSpacing() + metrics.ascent();
-            line.setPosition(QPointF(0, baseline - line.ascent()));
-            ++lines_;
+            lines_.push_back(text.mid(line.textStart(), line.textLength()));
         }
-        layout_.endLayout();
-        height_ = std::max(1, lines_) * metrics.lineSpacing();
+        layout.endLayout();
+        spacing_ = QFontMetrics(font).height();
     }
-    int Height() const { return height_; }
-    void Draw(QPainter& painter) const { layout_.draw(&painter, QPointF(0, 0)); }
+    int Height() const { return std::max<int>(1, static_cast<int>(lines_.size())) * spacing_; }
+    void Draw(QPainter& painter, const QFont& font) const {
+        painter.setFont(font);
+        const int ascent = QFontMetrics(font).ascent();
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            painter.drawText(0, static_cast<int>(i) * spacing_ + ascent, lines_[i]);
+        }
+    }
 
 private:
-    QTextLayout layout_;
-    int lines_ = 0;
-    int height_ = 0;
+    std::vector<QString> lines_;
+    int spacing_ = 0;
 };
 
 }  // namespace
@@ -94,7 +99,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(palette().color(QPalette::WindowText));
     if (wordWrap_ || !autoSize_) {
-        WrappedLines(text(), font(), width()).Draw(painter);
+        WrappedLines(text(), font(), width()).Draw(painter, font());
         return;
     }
     // Qt leaves trailing blanks without underline; draw the line ourselves.

@@ -153,31 +153,47 @@ std::set<QString> FacesOf(QWidget* window) {
     return faces;
 }
 
-std::set<QString> KnownFaces(const QString& file) {
-    std::set<QString> faces;
+// The faces of a picture named in short: its references are kept per set of
+// faces, since one release's face can shape a letter unlike another's.
+QString KeyOf(const std::set<QString>& faces) {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString& face : faces) {
+        digest.addData(face.toUtf8());
+        digest.addData("\n");
+    }
+    return QString::fromLatin1(digest.result().toHex().left(8));
+}
+
+// faces.txt: which faces each key stands for, a line "key face" per face.
+std::map<QString, std::set<QString>> KnownFaces(const QString& file) {
+    std::map<QString, std::set<QString>> faces;
     QFile in(file);
     if (in.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream stream(&in);
         while (!stream.atEnd()) {
-            const QString line = stream.readLine().trimmed();
-            if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
-                faces.insert(line);
+            const QString line = stream.readLine();
+            const qsizetype blank = line.indexOf(QLatin1Char(' '));
+            if (blank > 0 && !line.startsWith(QLatin1Char('#'))) {
+                faces[line.left(blank)].insert(line.mid(blank + 1));
             }
         }
     }
     return faces;
 }
 
-void AddKnownFaces(const QString& file, const std::set<QString>& faces) {
-    std::set<QString> all = KnownFaces(file);
-    all.insert(faces.begin(), faces.end());
+void AddKnownFaces(const QString& file, const QString& key, const std::set<QString>& faces) {
+    std::map<QString, std::set<QString>> all = KnownFaces(file);
+    all[key] = faces;
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
         << file.toStdString();
     QTextStream stream(&out);
-    stream << "# The faces the reference pictures were drawn in: family|style|size|letters\n";
-    for (const QString& face : all) {
-        stream << face << '\n';
+    stream
+        << "# The faces each reference picture's key stands for: key family|style|size|letters\n";
+    for (const auto& [known, set] : all) {
+        for (const QString& face : set) {
+            stream << known << ' ' << face << '\n';
+        }
     }
 }
 
@@ -210,57 +226,68 @@ QImage PictureOf(QWidget* window) {
 void ExpectLooksAsReference(QWidget* window, const QImage& picture, const std::string& folder,
                             const std::string& name) {
     const qreal scale = picture.devicePixelRatio();
-    const std::string file = name + "@" + ScaleText(scale) + ".png";
-    const QString referenceFile = QString::fromStdString(folder + "/" + file);
-    const QString facesFile = QString::fromStdString(folder + "/faces.txt");
+    const QString shown = QString::fromStdString(name + "@" + ScaleText(scale));
     const std::set<QString> faces = FacesOf(window);
+    const QString key = KeyOf(faces);
+    const QDir references(QString::fromStdString(folder));
+    const QString facesFile = references.filePath(QStringLiteral("faces.txt"));
+    const QString referenceFile = references.filePath(shown + QLatin1Char('-') + key + ".png");
     if (!qEnvironmentVariableIsEmpty("OHMKIT_UPDATE_REFERENCES")) {
         ASSERT_TRUE(picture.save(referenceFile)) << referenceFile.toStdString();
-        AddKnownFaces(facesFile, faces);
+        AddKnownFaces(facesFile, key, faces);
         std::cout << "reference written: " << referenceFile.toStdString() << "\n";
         return;
     }
-    const QString renderedFile = QString::fromStdString("rendered/" + file);
-    QImage reference(referenceFile);
-    if (reference.isNull()) {
-        ADD_FAILURE() << name << ": no reference picture " << referenceFile.toStdString()
+    const QString renderedFile = QStringLiteral("rendered/") + shown + ".png";
+    // Drawn in faces no reference of this window was drawn in: compared with
+    // one of them all the same, to say by how much it differs, then skipped.
+    const QStringList others = references.entryList({shown + "-*.png"}, QDir::Files, QDir::Name);
+    const bool ownFaces = QFileInfo::exists(referenceFile);
+    if (!ownFaces && others.isEmpty()) {
+        ADD_FAILURE() << shown.toStdString() << ": no reference picture "
+                      << referenceFile.toStdString() << " (tools/setup.sh references makes it)"
                       << "; rendered: " << Written(picture, renderedFile).toStdString();
         return;
     }
+    const QString compared = ownFaces ? referenceFile : references.filePath(others.front());
+    QImage reference(compared);
     reference = reference.convertToFormat(QImage::Format_RGB32);
-    if (reference.size() != picture.size()) {
-        ADD_FAILURE() << name << " at scale " << ScaleText(scale) << " is " << picture.width()
-                      << " x " << picture.height() << " px, its reference " << reference.width()
-                      << " x " << reference.height() << ": the window has another size; rendered: "
-                      << Written(picture, renderedFile).toStdString();
-        return;
-    }
-    const std::vector<QPoint> points = Differences(picture, reference);
-    const auto allowed = static_cast<std::size_t>(kStrayPixels * scale * scale);
-    if (points.size() <= allowed) {
-        return;
-    }
-    const QString rendered = Written(picture, renderedFile);
-    const QString difference = Written(
-        DifferencePicture(reference, points),
-        QString::fromStdString("rendered/" + name + "@" + ScaleText(scale) + "-difference.png"));
     std::ostringstream report;
-    report << name << " at scale " << ScaleText(scale) << ": " << points.size() << " of "
-           << picture.width() * picture.height() << " pixels differ from the reference, in "
-           << WherePicturesDiffer(window, points, scale)
-           << "\n  rendered:   " << rendered.toStdString()
-           << "\n  difference: " << difference.toStdString()
-           << "\n  reference:  " << QFileInfo(referenceFile).absoluteFilePath().toStdString();
-    const std::set<QString> known = KnownFaces(facesFile);
+    if (reference.size() != picture.size()) {
+        report << shown.toStdString() << " is " << picture.width() << " x " << picture.height()
+               << " px, its reference " << reference.width() << " x " << reference.height()
+               << ": the window has another size; rendered: "
+               << Written(picture, renderedFile).toStdString();
+    } else {
+        const std::vector<QPoint> points = Differences(picture, reference);
+        if (ownFaces && points.size() <= static_cast<std::size_t>(kStrayPixels * scale * scale)) {
+            return;
+        }
+        const QString difference = Written(DifferencePicture(reference, points),
+                                           QStringLiteral("rendered/") + shown + "-difference.png");
+        report << shown.toStdString() << ": " << points.size() << " of "
+               << picture.width() * picture.height() << " pixels differ from the reference";
+        if (!points.empty()) {
+            report << ", in " << WherePicturesDiffer(window, points, scale);
+        }
+        report << "\n  rendered:   " << Written(picture, renderedFile).toStdString()
+               << "\n  difference: " << difference.toStdString()
+               << "\n  reference:  " << QFileInfo(compared).absoluteFilePath().toStdString();
+    }
+    if (ownFaces) {
+        ADD_FAILURE() << report.str();
+        return;
+    }
+    const std::set<QString> theirs =
+        KnownFaces(facesFile)[QFileInfo(compared).completeBaseName().section('-', -1)];
+    std::string newFaces;
     for (const QString& face : faces) {
-        if (!known.contains(face)) {
-            GTEST_SKIP() << report.str() << "\n  skipped: this system draws in the face "
-                         << face.toStdString()
-                         << ", not among the references' faces (faces.txt), so its letters "
-                            "may be shaped differently";
+        if (!theirs.contains(face)) {
+            newFaces += (newFaces.empty() ? "" : ", ") + face.section('|', 0, 2).toStdString();
         }
     }
-    ADD_FAILURE() << report.str();
+    GTEST_SKIP() << report.str() << "\n  skipped: no reference was drawn in this system's faces ("
+                 << newFaces << " differ from the reference's), which may shape letters otherwise";
 }
 
 }  // namespace forms::testing
