@@ -26,7 +26,7 @@ namespace forms::testing {
 namespace {
 
 // Channels may differ this much (of 255) where anti-aliasing falls differently.
-constexpr int kTolerance = 32;
+constexpr int kTolerance = 16;
 // Pixels without a match that are still noise, per logical pixel of scale.
 constexpr int kStrayPixels = 2;
 
