@@ -114,8 +114,8 @@ std::string WherePicturesDiffer(QWidget* window, const std::vector<QPoint>& poin
     return out.str();
 }
 
-// A face's letters as drawn: a digest of the outlines and advances of a few
-// Cyrillic and Latin letters and digits, which changes when the font's do.
+// A face's letters: a digest of the outlines and advances of a few Cyrillic
+// and Latin letters and digits at one size, which changes with the font file.
 QString LettersOf(const QRawFont& raw) {
     QCryptographicHash digest(QCryptographicHash::Sha1);
     const QList<quint32> glyphs =
@@ -134,7 +134,8 @@ QString LettersOf(const QRawFont& raw) {
     return QString::fromLatin1(digest.result().toHex().left(12));
 }
 
-// Each face a window is drawn in, as "family|style|size|letters".
+// Each face a window is drawn in, as "family|style|letters": the size is the
+// design's business, the letters the installed font's.
 std::set<QString> FacesOf(QWidget* window) {
     std::set<QString> faces;
     std::vector<QWidget*> widgets{window};
@@ -144,11 +145,10 @@ std::set<QString> FacesOf(QWidget* window) {
         }
     }
     for (const QWidget* widget : widgets) {
-        const QRawFont raw = QRawFont::fromFont(widget->font());
-        faces.insert(QStringLiteral("%1|%2|%3 px|%4")
-                         .arg(raw.familyName(), raw.styleName())
-                         .arg(raw.pixelSize())
-                         .arg(LettersOf(raw)));
+        QRawFont raw = QRawFont::fromFont(widget->font());
+        raw.setPixelSize(64);
+        faces.insert(
+            QStringLiteral("%1|%2|%3").arg(raw.familyName(), raw.styleName(), LettersOf(raw)));
     }
     return faces;
 }
@@ -188,8 +188,7 @@ void AddKnownFaces(const QString& file, const QString& key, const std::set<QStri
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
         << file.toStdString();
     QTextStream stream(&out);
-    stream
-        << "# The faces each reference picture's key stands for: key family|style|size|letters\n";
+    stream << "# The faces each reference picture's key stands for: key family|style|letters\n";
     for (const auto& [known, set] : all) {
         for (const QString& face : set) {
             stream << known << ' ' << face << '\n';
@@ -278,16 +277,34 @@ void ExpectLooksAsReference(QWidget* window, const QImage& picture, const std::s
         ADD_FAILURE() << report.str();
         return;
     }
-    const std::set<QString> theirs =
-        KnownFaces(facesFile)[QFileInfo(compared).completeBaseName().section('-', -1)];
-    std::string newFaces;
-    for (const QString& face : faces) {
-        if (!theirs.contains(face)) {
-            newFaces += (newFaces.empty() ? "" : ", ") + face.section('|', 0, 2).toStdString();
+    // Skipped only where a face of the references is installed in another
+    // version here; a face no reference knows at all (a missing font package,
+    // a changed design) is a fault like any other.
+    std::set<QString> knownFaces;
+    std::set<QString> knownFamilies;
+    for (const auto& [known, set] : KnownFaces(facesFile)) {
+        for (const QString& face : set) {
+            knownFaces.insert(face);
+            knownFamilies.insert(face.section('|', 0, 1));
         }
     }
-    GTEST_SKIP() << report.str() << "\n  skipped: no reference was drawn in this system's faces ("
-                 << newFaces << " differ from the reference's), which may shape letters otherwise";
+    std::string newVersions;
+    std::string unknown;
+    for (const QString& face : faces) {
+        std::string& list = knownFamilies.contains(face.section('|', 0, 1)) ? newVersions : unknown;
+        if (!knownFaces.contains(face)) {
+            list += (list.empty() ? "" : ", ") + face.section('|', 0, 1).toStdString();
+        }
+    }
+    if (!unknown.empty() || newVersions.empty()) {
+        ADD_FAILURE() << report.str() << "\n  no reference of this window was drawn in its faces ("
+                      << (unknown.empty() ? newVersions : unknown)
+                      << "); tools/setup.sh references makes one after an intended change";
+        return;
+    }
+    GTEST_SKIP() << report.str() << "\n  skipped: this system's " << newVersions
+                 << " is another version of the face the references were drawn in, which may "
+                    "shape letters otherwise";
 }
 
 }  // namespace forms::testing
