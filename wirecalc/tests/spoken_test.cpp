@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculator_test.h"
+#include "forms/test_printers.h"
 #include "pupil.h"
 #include "wirecalc/core/calc_mode.h"
 #include "wirecalc/windows/form1.h"

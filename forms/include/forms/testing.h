@@ -12,6 +12,8 @@
 #include <QString>
 #include <Qt>
 
+#include "forms/test_printers.h"
+
 class QWidget;
 class TControl;
 class TForm;
