@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <sstream>
-#include <string_view>
 
 #include "forms/application.h"
 #include "forms/controls.h"
@@ -129,25 +128,21 @@ std::string Described(const QWidget* widget) {
 
 }  // namespace
 
-const std::string& LastStep() {
-    return Step();
-}
-
 void NoteStep(std::string step) {
     Step() = std::move(step);
 }
 
 std::string WhatStillShows() {
     std::ostringstream out;
-    const char* separator = "still shown: ";
+    bool any = false;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible()) {
-            out << separator << window->objectName().toStdString() << " \""
+            out << (any ? ", " : "still shown: ") << window->objectName().toStdString() << " \""
                 << window->windowTitle().toStdString() << "\"";
-            separator = ", ";
+            any = true;
         }
     }
-    if (std::string_view(separator) != ", ") {
+    if (!any) {
         out << "no window is shown";
     }
     out << "; the pupil's last step: " << (Step().empty() ? "none" : Step());

@@ -90,9 +90,8 @@ void SetScreenReaderRunning(bool running);
 // The widget that has the keyboard focus, or nullptr.
 QWidget* FocusWidget();
 
-// The pupil's last step through these helpers (a click, a key, typing), in words.
-const std::string& LastStep();
-// Records a step that a program's own test helper took.
+// Records the pupil's last step in words (the helpers here record clicks,
+// keys and typing themselves), for a report of a program that did not end.
 void NoteStep(std::string step);
 // For a report of a program that did not end: the windows still shown and the
 // pupil's last step, in a line.
