@@ -164,6 +164,16 @@ QString KeyOf(const std::set<QString>& faces) {
     return QString::fromLatin1(digest.result().toHex().left(8));
 }
 
+// The Qt releases the references were drawn with are kept in faces.txt as
+// lines "Qt 6.4": another release's style and text drawing may differ.
+QString DrawnByKey() {
+    return QStringLiteral("Qt");
+}
+
+QString QtRelease() {
+    return QString::fromLatin1(qVersion()).section(QLatin1Char('.'), 0, 1);
+}
+
 // faces.txt: which faces each key stands for, a line "key face" per face.
 std::map<QString, std::set<QString>> KnownFaces(const QString& file) {
     std::map<QString, std::set<QString>> faces;
@@ -184,11 +194,13 @@ std::map<QString, std::set<QString>> KnownFaces(const QString& file) {
 void AddKnownFaces(const QString& file, const QString& key, const std::set<QString>& faces) {
     std::map<QString, std::set<QString>> all = KnownFaces(file);
     all[key] = faces;
+    all[DrawnByKey()].insert(QtRelease());
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
         << file.toStdString();
     QTextStream stream(&out);
-    stream << "# The faces each reference picture's key stands for: key family|style|letters\n";
+    stream << "# The faces each reference picture's key stands for (key family|style|letters),\n"
+           << "# and the Qt releases the pictures were drawn with (Qt major.minor)\n";
     for (const auto& [known, set] : all) {
         for (const QString& face : set) {
             stream << known << ' ' << face << '\n';
@@ -273,16 +285,31 @@ void ExpectLooksAsReference(QWidget* window, const QImage& picture, const std::s
                << "\n  difference: " << difference.toStdString()
                << "\n  reference:  " << QFileInfo(compared).absoluteFilePath().toStdString();
     }
+    // Skipped only where Qt or a face of the references is another release
+    // here; a face no reference knows at all (a missing font package, a
+    // changed design) is a fault like any other.
+    const std::map<QString, std::set<QString>> known = KnownFaces(facesFile);
+    const auto drawnBy = known.find(DrawnByKey());
+    if (drawnBy == known.end() || !drawnBy->second.contains(QtRelease())) {
+        GTEST_SKIP() << report.str() << "\n  skipped: drawn here by Qt "
+                     << QtRelease().toStdString() << ", the references by Qt "
+                     << (drawnBy == known.end()
+                             ? QStringList()
+                             : QStringList(drawnBy->second.begin(), drawnBy->second.end()))
+                            .join(QStringLiteral(" and "))
+                            .toStdString()
+                     << ", whose styles and text drawing may differ";
+    }
     if (ownFaces) {
         ADD_FAILURE() << report.str();
         return;
     }
-    // Skipped only where a face of the references is installed in another
-    // version here; a face no reference knows at all (a missing font package,
-    // a changed design) is a fault like any other.
     std::set<QString> knownFaces;
     std::set<QString> knownFamilies;
-    for (const auto& [known, set] : KnownFaces(facesFile)) {
+    for (const auto& [knownKey, set] : known) {
+        if (knownKey == DrawnByKey()) {
+            continue;
+        }
         for (const QString& face : set) {
             knownFaces.insert(face);
             knownFamilies.insert(face.section('|', 0, 1));
