@@ -25,8 +25,9 @@ if(NOT OHMKIT_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 
 # Every generating step of the build sees it (rcc reads SOURCE_DATE_EPOCH) ...
+# and a UTF-8 locale, or Qt's tools complain when the build runs without one.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${OHMKIT_SOURCE_DATE_EPOCH}")
+             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${OHMKIT_SOURCE_DATE_EPOCH} LC_ALL=C.UTF-8")
 # ... and so does cpack, which reads it when it writes the archives.
 set(OHMKIT_CPACK_SETTINGS "${PROJECT_BINARY_DIR}/cpack_settings.cmake")
 file(CONFIGURE OUTPUT "${OHMKIT_CPACK_SETTINGS}" @ONLY
