@@ -8,25 +8,47 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${OHMKIT_JOBS:-$(nproc)}  # the clang build runs beside the others with as many
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+# What building and running the programs needs: compiler, build tools, Qt and
+# the fonts and translations the windows use.
+run_packages=(
+    cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter
-    xvfb xauth x11-utils libxcb1-dev desktop-file-utils appstream dpkg-dev file
-    lintian
+)
+# Formatters of different majors disagree on some layouts, so the check names one.
+formatter=clang-format-19
+# What the tests add: a second compiler with libFuzzer and the sanitizers'
+# run-time (unversioned, so each release brings its own), the test libraries,
+# a headless X server and the tools that check the installation and the package.
+test_packages=(
+    clang libclang-rt-dev "$formatter"
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth x11-utils libxcb1-dev desktop-file-utils appstream dpkg-dev file lintian
 )
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+install_missing() {  # install_missing PACKAGE...
+    local missing=() p
+    for p in "$@"; do
+        installed "$p" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
+    # The formatter is the one package a release may lack; its check then skips.
+    if ! apt-cache show "$formatter" >/dev/null 2>&1; then
+        local known=()
+        for p in "${missing[@]}"; do
+            [ "$p" = "$formatter" ] || known+=("$p")
+        done
+        missing=("${known[@]}")
+    fi
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
@@ -37,9 +59,22 @@ build() {  # build PRESET [cmake options...]: the variants are the presets of CM
     cmake --build "$root/build/$preset" -j "$jobs"
 }
 
-# Every tracked C++ file as .clang-format has it; prints what would change.
+# Every C++ file of the tree as .clang-format has it; prints what would change.
 check_format() {
-    git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run --Werror)
+    if ! command -v "$formatter" >/dev/null; then
+        echo "format check skipped: $formatter cannot be installed on this release"
+        return 0
+    fi
+    # A formatter that ignored the style file would pass anything.
+    if printf 'int  f( ){return 1;}\n' |
+        "$formatter" --dry-run --Werror --assume-filename="$root/probe.cpp" 2>/dev/null; then
+        echo "$formatter accepts a misformatted line: the format check proves nothing"
+        return 1
+    fi
+    (cd "$root" && find . \( -path ./build -o -path './.*' \) -prune -o \
+        -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 "$formatter" --dry-run --Werror) ||
+        { echo "format check FAILED: $formatter would change the lines above"; return 1; }
+    echo "format: $("$formatter" --version | grep -o 'version [0-9.]*'), clean"
 }
 
 run_tests() {  # run_tests DIR
@@ -77,12 +112,12 @@ case "${1:-}" in
     run)
         program=${2:-}
         case "$program" in voltquiz | wirecalc) ;; *) echo "usage: $0 run voltquiz|wirecalc" >&2; exit 2 ;; esac
-        install_missing
-        build release
-        exec "$root/build/release/$program/$program"
+        install_missing "${run_packages[@]}"
+        build programs
+        exec "$root/build/programs/$program/$program"
         ;;
     test)
-        install_missing
+        install_missing "${run_packages[@]}" "${test_packages[@]}"
         check_format
         # The clang build runs beside the GCC ones; its log is shown only if it fails.
         mkdir -p "$root/build"
@@ -100,7 +135,7 @@ case "${1:-}" in
         echo "clang: built and tested"
         ;;
     references)
-        install_missing
+        install_missing "${run_packages[@]}" "${test_packages[@]}"
         build release
         # One test at a time: each adds the faces it drew in to its folder's list.
         OHMKIT_UPDATE_REFERENCES=1 ctest --test-dir "$root/build/release" --timeout 300 \

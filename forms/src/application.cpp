@@ -7,9 +7,13 @@
 #include <QTimer>
 #include <QTranslator>
 #include <array>
+#include <clocale>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+
+#include <langinfo.h>
 
 #include "accessibility.h"
 #include "message_box.h"
@@ -47,6 +51,17 @@ void PreferPlacingPlatform() {
     }
 }
 
+// Qt needs a UTF-8 character set and switches to one itself, but says so at
+// every start. Chosen here first, the start stays silent; the number rules of
+// the programs never read the locale, so nothing else changes.
+void PreferUtf8Locale() {
+    const bool applies = std::setlocale(LC_ALL, "") != nullptr;
+    if (!applies || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        qputenv("LC_ALL", "C.UTF-8");
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
 // The programs take no arguments, so Qt's own options (-reverse, -style,
 // -qwindowgeometry, ...) must not reach it; its environment variables still do.
 std::array<char*, 2> ProgramNameOnly(char** argv) {
@@ -77,6 +92,7 @@ void TApplication::Initialize() {
     QCoreApplication::setApplicationName(forms::ToQString(title_));
     // Tests run many applications in one process on one platform.
     if (QApplication::instance() == nullptr) {
+        PreferUtf8Locale();
         const forms::PlatformStartGuard guard(title_);
         platform_->argv = ProgramNameOnly(argv_);
         platform_->app = std::make_unique<QApplication>(platform_->argc, platform_->argv.data());

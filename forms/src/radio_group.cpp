@@ -8,7 +8,7 @@
 
 namespace {
 QList<forms::RadioWidget*> ItemsOf(const TControl& control) {
-    return control.Widget()->findChildren<forms::RadioWidget*>(Qt::FindDirectChildrenOnly);
+    return forms::RadioWidget::GroupOf(control.Widget());
 }
 }  // namespace
 

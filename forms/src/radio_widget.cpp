@@ -10,10 +10,6 @@
 namespace forms {
 namespace {
 
-QList<RadioWidget*> Siblings(QWidget* parent) {
-    return parent->findChildren<RadioWidget*>(Qt::FindDirectChildrenOnly);
-}
-
 void UpdateAllTabStops() {
     for (QWidget* widget : QApplication::allWidgets()) {
         if (dynamic_cast<RadioWidget*>(widget) != nullptr) {
@@ -48,8 +44,18 @@ void RadioWidget::SetCheckedByCode(bool checked) {
     checkingByCode_ = false;
 }
 
+QList<RadioWidget*> RadioWidget::GroupOf(QWidget* parent) {
+    QList<RadioWidget*> group;
+    for (QObject* child : parent->children()) {
+        if (auto* radio = dynamic_cast<RadioWidget*>(child)) {
+            group.append(radio);
+        }
+    }
+    return group;
+}
+
 void RadioWidget::UpdateTabStops(QWidget* parent) {
-    const QList<RadioWidget*> group = Siblings(parent);
+    const QList<RadioWidget*> group = GroupOf(parent);
     const bool noneChecked = std::none_of(group.begin(), group.end(),
                                           [](RadioWidget* radio) { return radio->isChecked(); });
     for (RadioWidget* radio : group) {
@@ -80,7 +86,7 @@ void RadioWidget::keyPressEvent(QKeyEvent* event) {
             QRadioButton::keyPressEvent(event);
             return;
     }
-    const QList<RadioWidget*> group = Siblings(parentWidget());
+    const QList<RadioWidget*> group = GroupOf(parentWidget());
     const auto count = group.size();
     const auto here = group.indexOf(this);
     for (qsizetype i = 1; i < count; ++i) {

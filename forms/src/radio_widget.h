@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QRadioButton>
 #include <functional>
 
@@ -18,6 +19,10 @@ public:
     // reader runs, a group with nothing checked is a stop at its first radio,
     // or its pupil could never reach the options.
     static void UpdateTabStops(QWidget* parent);
+    // The parent's own children of this class, in the order they were made.
+    // The class has no meta-object of its own, so findChildren would also
+    // hand back any plain QRadioButton beside them.
+    static QList<RadioWidget*> GroupOf(QWidget* parent);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -86,10 +86,12 @@ public:
 
 TEST(ControlMembers, NamingNoControlOfTheirKindStopTheProgramNamingWindowAndControl) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH({ TMisboundForm<TEdit> form("Edit2"); },
-                 "design error: BrokenForm: Edit2 is not a control of that kind in the design");
-    EXPECT_DEATH({ TMisboundForm<TButton> form("Edit1"); },
-                 "design error: BrokenForm: Edit1 is not a control of that kind in the design");
+    EXPECT_DEATH(
+        { TMisboundForm<TEdit> form("Edit2"); },
+        "design error: BrokenForm: Edit2 is not a control of that kind in the design");
+    EXPECT_DEATH(
+        { TMisboundForm<TButton> form("Edit1"); },
+        "design error: BrokenForm: Edit1 is not a control of that kind in the design");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -51,6 +52,19 @@ TEST_F(Keyboard, ArrowsMoveTheCheckThroughTheGroupWithWrapAround) {
     Press(Qt::Key_Up);
     EXPECT_TRUE(form->RadioB->Checked());
     EXPECT_EQ(form->events, (std::vector<std::string>{"click RadioA", "click RadioB"}));
+}
+
+// A plain Qt radio beside the layer's is no member of their group.
+TEST_F(Keyboard, ArrowsPassOverARadioThatIsNotTheLayers) {
+    auto* stranger =
+        new QRadioButton(QStringLiteral("stranger"), form->RadioB->Widget()->parentWidget());
+    stranger->show();
+    form->RadioB->SetFocus();
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(form->RadioA->Checked());
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(form->RadioB->Checked());
+    EXPECT_FALSE(stranger->isChecked());
 }
 
 TEST_F(Keyboard, EnterAndSpaceClickTheFocusedButtonButEnterInAFieldClicksNothing) {

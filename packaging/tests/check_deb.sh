@@ -32,8 +32,11 @@ field() {
 depends=$(field Depends)
 # Package names only, one a line, without versions.
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-    qt6-qpa-plugins qt6-translations-l10n \
+# A library may carry the t64 suffix of Debian's 64-bit time change (libqt6core6t64).
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    grep -qxF -e "$package" -e "${package}t64" <<<"$depends_names" || fail "Depends lacks $package: $depends"
+done
+for package in qt6-qpa-plugins qt6-translations-l10n \
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter; do
     grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
@@ -42,14 +45,16 @@ done
 
 contents=$(dpkg-deb --contents "$deb")
 check_file_list "the package" < <(awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' <<<"$contents" | sort)
-# Unpacked by root, the programs must stay executable and belong to root.
+# Unpacked by root, the programs must stay executable and everything belong to
+# root, with the same modes whatever the umask of the build.
 while read -r mode owner _ _ _ path; do
     [ "$owner" = root/root ] || fail "$path belongs to $owner"
-    case "$path" in
-        ./usr/$bindir/*) [[ $mode == -rwxr-xr-x ]] || fail "$path has mode $mode" ;;
+    case "$mode:$path" in
+        d*) [[ $mode == drwxr-xr-x ]] || fail "$path has mode $mode" ;;
+        *:./usr/$bindir/*) [[ $mode == -rwxr-xr-x ]] || fail "$path has mode $mode" ;;
         *) [[ $mode == -rw-r--r-- ]] || fail "$path has mode $mode" ;;
     esac
-done < <(grep -v '^d' <<<"$contents")
+done <<<"$contents"
 
 # The changelog and the manual pages are kept by hand; a release must update them.
 unpacked=$work_dir/unpacked

@@ -60,41 +60,74 @@ check_entry() {  # program
     check_icons "$1" "$(desktop_value "$entry" Icon)"
 }
 
-# Starts the installed program without a screen; it must stay up for a second
-# and end on SIGTERM within five.
-check_start() {  # program
-    local program=$prefix/$bindir/$1 log=$work_dir/$1.log pid status waited=0
-    [ -x "$program" ] || return 0  # already reported by the file list
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$work_dir/xdg-runtime" LC_ALL=C.UTF-8 "$program" >"$log" 2>&1 &
-    pid=$!
-    sleep 1
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        fail "$1 ended by itself within a second (status $status):"
-        cat "$log"
-        return
-    fi
-    kill -TERM "$pid"
-    while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
+# Locale settings a program may be started with: none at all, the plain C
+# locale, one not installed, one whose character set is not UTF-8, nonsense.
+# Qt warns at the start of each that is not UTF-8; the programs print nothing.
+locales=("" LANG=C LC_ALL=POSIX LANG=ru_RU.UTF-8 LANG=en_US.ISO-8859-1 LANG=xx_YY.nonsense)
+
+# A headless X server, as a desktop's would be: Qt's offscreen platform has
+# complaints of its own.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work_dir/display" \
+        >"$work_dir/xvfb.log" 2>&1 &
+    x_server=$!
+    local waited=0
+    while [ ! -s "$work_dir/display" ] && [ "$waited" -lt 100 ]; do
         sleep 0.1
         waited=$((waited + 1))
     done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -KILL "$pid"
-        wait "$pid" || true
-        fail "$1 still ran 5 s after SIGTERM"
-        return
-    fi
-    wait "$pid" && status=0 || status=$?
-    # 143 is death by SIGTERM; 0 a clean exit; anything else a crash on the way out.
-    if [ "$status" -ne 143 ] && [ "$status" -ne 0 ]; then
-        fail "$1 ended with status $status after SIGTERM:"
-        cat "$log"
-    fi
+    [ -s "$work_dir/display" ] || { cat "$work_dir/xvfb.log"; fail "Xvfb did not start"; }
+    display=:$(cat "$work_dir/display")
+}
+
+# Starts the installed program on the X server under each locale setting at
+# once; each must stay up for a second, print nothing and end on SIGTERM within
+# five.
+check_start() {  # program
+    local program=$prefix/$bindir/$1 pids=() i status waited
+    [ -x "$program" ] || return 0  # already reported by the file list
+    for i in "${!locales[@]}"; do
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE \
+            -u LC_MESSAGES DISPLAY="$display" XDG_RUNTIME_DIR="$work_dir/xdg-runtime" ${locales[i]} \
+            "$program" >"$work_dir/$1.$i.log" 2>&1 &
+        pids+=("$!")
+    done
+    sleep 1
+    for i in "${!locales[@]}"; do
+        local pid=${pids[i]} log=$work_dir/$1.$i.log what="$1 (locale: ${locales[i]:-none})"
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && status=0 || status=$?
+            fail "$what ended by itself within a second (status $status):"
+            cat "$log"
+            continue
+        fi
+        kill -TERM "$pid"
+        waited=0
+        while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -KILL "$pid"
+            wait "$pid" || true
+            fail "$what still ran 5 s after SIGTERM"
+            continue
+        fi
+        wait "$pid" && status=0 || status=$?
+        # 143 is death by SIGTERM; 0 a clean exit; anything else a crash on the way out.
+        if [ "$status" -ne 143 ] && [ "$status" -ne 0 ]; then
+            fail "$what ended with status $status after SIGTERM:"
+            cat "$log"
+        elif [ -s "$log" ]; then
+            fail "$what printed at start:"
+            cat "$log"
+        fi
+    done
 }
 
 mkdir -m 700 "$work_dir/xdg-runtime"
+start_x_server
+trap 'kill "$x_server" 2>/dev/null || true' EXIT
 for program in "${programs[@]}"; do
     check_entry "$program"
     check_start "$program"

@@ -12,9 +12,7 @@
 namespace test_support {
 
 template <class Row>
-concept NamedRow = requires(const Row& row) {
-    std::string_view(row.Name);
-};
+concept NamedRow = requires(const Row& row) { std::string_view(row.Name); };
 
 template <NamedRow Row>
 void PrintTo(const Row& row, std::ostream* out) {

@@ -67,9 +67,10 @@ void BM_ToCharsScientific17(benchmark::State& state) {
     for (auto _ : state) {
         char text[32];
         benchmark::DoNotOptimize(value);
-        const auto result =
-            std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17);
-        benchmark::DoNotOptimize(result.ptr);
+        // A non-const lvalue: newer Google Benchmark deprecates the const form.
+        char* end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17).ptr;
+        benchmark::DoNotOptimize(end);
         benchmark::ClobberMemory();
     }
     state.SetLabel(sample.label);
