@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include "design_error.h"
+#include "edit_accessible.h"
+#include "edit_widget.h"
 #include "form_window.h"
 #include "forms/design.h"
 #include "forms/form.h"
@@ -99,7 +101,7 @@ private:
 };
 
 // Which of the layer's own interfaces a widget takes, if any.
-enum class Kind { Qt, Window, Label, Graphic, Notification, Pane };
+enum class Kind { Qt, Window, Label, Edit, Graphic, Notification, Pane };
 
 Kind KindOf(const QString& className, QWidget* widget) {
     if (dynamic_cast<FormWindow*>(widget) != nullptr) {
@@ -107,6 +109,9 @@ Kind KindOf(const QString& className, QWidget* widget) {
     }
     if (dynamic_cast<LabelWidget*>(widget) != nullptr) {
         return Kind::Label;
+    }
+    if (dynamic_cast<EditWidget*>(widget) != nullptr) {
+        return Kind::Edit;
     }
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
         return Kind::Graphic;
@@ -133,6 +138,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
             return new WindowAccessible(widget);
         case Kind::Label:
             return new LabelAccessible(static_cast<QLabel*>(widget));
+        case Kind::Edit:
+            return new EditAccessible(static_cast<EditWidget*>(widget));
         case Kind::Graphic:
             return new QAccessibleWidget(widget, QAccessible::Graphic);
         case Kind::Notification:
@@ -151,6 +158,8 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
             return dynamic_cast<WindowAccessible*>(made) != nullptr;
         case Kind::Label:
             return dynamic_cast<LabelAccessible*>(made) != nullptr;
+        case Kind::Edit:
+            return dynamic_cast<EditAccessible*>(made) != nullptr;
         case Kind::Graphic:
             return made->role() == QAccessible::Graphic;
         case Kind::Notification:

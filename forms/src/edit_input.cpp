@@ -158,6 +158,16 @@ void EditWidget::PasteAsOneLine(QClipboard::Mode mode) {
     }
 }
 
+void EditWidget::ReplaceRange(qsizetype start, qsizetype end, const QString& text) {
+    if (isReadOnly() || start < 0 || end < start || end > this->text().size()) {
+        return;
+    }
+    editing_.SelectBetween(start, end);
+    if (!text.isEmpty() || start < end) {
+        undo_.Insert(AsOneLine(text));
+    }
+}
+
 void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
         rect().contains(event->position().toPoint())) {

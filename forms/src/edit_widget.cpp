@@ -11,6 +11,7 @@
 #include <QStyleOptionFrame>
 #include <QTimerEvent>
 #include <climits>
+#include <cmath>
 
 #include "edit_menu.h"
 #include "text_boundaries.h"
@@ -106,6 +107,35 @@ QRect EditWidget::LineRect() const {
 
 qsizetype EditWidget::PositionAt(QPointF point) const {
     return longView_.PositionAt(point.x() - LineRect().x());
+}
+
+QRect EditWidget::CharacterRect(qsizetype offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    const QRect line = LineRect();
+    qreal left = 0;
+    qreal right = 0;
+    if (ShowsLongText()) {
+        left = longView_.XAt(offset);
+        right = longView_.XAt(NextCharacter(shown, offset));
+        if (!std::isfinite(left) || !std::isfinite(right)) {
+            return {};
+        }
+    } else {
+        // Qt's field keeps its scrolling to itself; its cursor shows it.
+        const QFontMetricsF metrics(font());
+        const qreal scrolled = cursorRect().center().x() - line.x() -
+                               metrics.horizontalAdvance(shown.left(cursorPosition()));
+        left = metrics.horizontalAdvance(shown.left(offset)) + scrolled;
+        right = metrics.horizontalAdvance(shown.left(NextCharacter(shown, offset))) + scrolled;
+    }
+    return QRectF(line.x() + left, line.y(), right - left, line.height()).toAlignedRect();
+}
+
+qsizetype EditWidget::OffsetAt(QPoint point) {
+    return ShowsLongText() ? PositionAt(point) : cursorPositionAt(point);
 }
 
 bool EditWidget::IsTripleClick(const QMouseEvent& event) const {

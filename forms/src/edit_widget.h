@@ -31,6 +31,13 @@ public:
 
     // Pastes past the key rule, the text as the field shows it on one line.
     void PasteAsOneLine(QClipboard::Mode mode);
+    // Replaces [start, end) by `text` on one line, as one change (assistive tools).
+    void ReplaceRange(qsizetype start, qsizetype end, const QString& text);
+    // Where the character at `offset` is drawn, in the field's coordinates;
+    // empty when it is out of view.
+    QRect CharacterRect(qsizetype offset) const;
+    // The text position nearest to `point`, in the field's coordinates.
+    qsizetype OffsetAt(QPoint point);
 
 protected:
     bool event(QEvent* event) override;

@@ -122,6 +122,13 @@ qreal LongLineView::XOf(qsizetype inPiece) const {
     return layout_.lineAt(0).cursorToX(static_cast<int>(inPiece));
 }
 
+qreal LongLineView::XAt(qsizetype position) const {
+    if (position < first_ || layout_.lineCount() == 0) {
+        return std::numeric_limits<qreal>::infinity();
+    }
+    return XOf(InPiece(position));
+}
+
 qsizetype LongLineView::PositionAt(qreal x) const {
     if (layout_.lineCount() == 0) {
         return first_;

@@ -25,6 +25,9 @@ public:
 
     // The text position nearest to `x` pixels from the shown piece's left end.
     qsizetype PositionAt(qreal x) const;
+    // Where the text's `position` stands in pixels from the piece's left end;
+    // infinite outside the piece.
+    qreal XAt(qsizetype position) const;
     // The piece's ascent, rounded as a field rounds it for its baseline.
     int Ascent() const;
     // Draws the piece with its top left at `origin`, the part of

@@ -1,14 +1,56 @@
 #include "one_level_undo.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 
 #include "text_boundaries.h"
 
 namespace forms {
+namespace {
+
+// Sets the field's text and caret without the events Qt sends assistive
+// tools for a text set, which carry the whole text twice (removed and
+// inserted), then tells them what changed.
+void SetQuietly(QLineEdit& field, const QString& text, const std::function<void()>& placeCaret) {
+    const QString before = field.text();
+    const int cursor = field.cursorPosition();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    field.setText(text);
+    placeCaret();
+    QAccessible::installUpdateHandler(previous);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const qsizetype shorter = std::min(before.size(), text.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == text[start]) {
+        ++start;
+    }
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == text[text.size() - 1 - end]) {
+        ++end;
+    }
+    const bool textChanged = start < before.size() - end || start < text.size() - end;
+    if (textChanged) {
+        QAccessibleTextUpdateEvent changed(&field, static_cast<int>(start),
+                                           before.mid(start, before.size() - end - start),
+                                           text.mid(start, text.size() - end - start));
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (textChanged || field.cursorPosition() != cursor) {
+        QAccessibleTextCursorEvent moved(&field, field.cursorPosition());
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+}  // namespace
 
 OneLevelUndo::OneLevelUndo(QLineEdit& field) : field_(field), shown_(Current()) {
     // textEdited comes for the user's changes only, right before textChanged.
@@ -135,8 +177,7 @@ void OneLevelUndo::ForgetFieldHistory() {
     historyPending_ = false;
     const State state = Current();
     restoring_ = true;
-    field_.setText(state.text);
-    Restore(state);
+    SetQuietly(field_, state.text, [&] { Restore(state); });
     restoring_ = false;
 }
 
@@ -200,8 +241,8 @@ void OneLevelUndo::ReplaceSelection(const QString& replacement) {
     if (beforeText_) {
         beforeText_(replaced.size());
     }
-    field_.setText(replaced);
-    field_.setCursorPosition(start + static_cast<int>(replacement.size()));
+    SetQuietly(field_, replaced,
+               [&] { field_.setCursorPosition(start + static_cast<int>(replacement.size())); });
     restoring_ = false;
     Record(before);
 }
@@ -214,8 +255,7 @@ void OneLevelUndo::Undo() {
     if (beforeText_) {
         beforeText_(last_->before.text.size());
     }
-    field_.setText(last_->before.text);
-    Restore(last_->before);
+    SetQuietly(field_, last_->before.text, [this] { Restore(last_->before); });
     restoring_ = false;
     std::swap(last_->before, last_->after);
     last_->undone = !last_->undone;
