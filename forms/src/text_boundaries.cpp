@@ -14,7 +14,7 @@ enum class Kind : unsigned char { Other, Blank, Separator };
 // blank, so that is what its word moves meet.
 constexpr std::array<Kind, 128> AsciiKinds() {
     std::array<Kind, 128> kinds{};
-    for (int c = 0; c < 0x20; ++c) {
+    for (std::size_t c = 0; c < 0x20; ++c) {
         kinds[c] = Kind::Blank;
     }
     kinds[' '] = Kind::Blank;
