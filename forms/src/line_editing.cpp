@@ -89,9 +89,10 @@ void LineEditing::MoveByWord(bool forward, bool select) {
 void LineEditing::DeleteWord(bool forward) {
     const QString text = field_.text();
     const qsizetype cursor = field_.cursorPosition();
-    const qsizetype anchor = Anchor();
-    const qsizetype edge = forward ? NextWord(text, cursor) : PreviousWord(text, cursor);
-    Remove(std::min(anchor, edge), std::max(anchor, edge), false);
+    MoveTo(forward ? NextWord(text, cursor) : PreviousWord(text, cursor), true);
+    if (field_.hasSelectedText()) {
+        undo_.ReplaceSelection({});
+    }
 }
 
 void LineEditing::Remove(qsizetype from, qsizetype to, bool copy) {

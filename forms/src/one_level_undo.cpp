@@ -126,9 +126,14 @@ void OneLevelUndo::Moved() {
     if (restoring_ || typing_ || grouped_) {
         return;
     }
-    runOpen_ = false;
+    // Qt also reports a selection extended by nothing.
+    const State now = Current();
+    if (runOpen_ && last_ &&
+        (now.cursor != last_->after.cursor || now.anchor != last_->after.anchor)) {
+        runOpen_ = false;
+    }
     if (eventDepth_ == 0 && !edited_) {
-        shown_ = Current();
+        shown_ = now;
     }
 }
 

@@ -26,13 +26,22 @@ constexpr std::array<Kind, 128> AsciiKinds() {
 }
 constexpr std::array<Kind, 128> kAsciiKinds = AsciiKinds();
 
+// The blanks beyond ASCII, as QChar::isSpace has them (the separators of
+// Unicode and NEL), tested without a table lookup: word moves walk over
+// millions of letters.
+inline bool IsWideBlank(char16_t unit) {
+    if (unit < 0x1680) {
+        return unit == 0x85 || unit == 0xA0;
+    }
+    return unit == 0x1680 || (unit >= 0x2000 && unit <= 0x200A) || unit == 0x2028 ||
+           unit == 0x2029 || unit == 0x202F || unit == 0x205F || unit == 0x3000;
+}
+
 inline Kind KindOf(char16_t unit) {
     if (unit < 0x80) {
         return kAsciiKinds[unit];
     }
-    return QChar::isSpace(unit) || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator
-               ? Kind::Blank
-               : Kind::Other;
+    return IsWideBlank(unit) ? Kind::Blank : Kind::Other;
 }
 
 // The stretch [from, to) around `position`, never splitting a surrogate pair.
