@@ -20,6 +20,8 @@ namespace forms {
 namespace {
 
 constexpr const char* kPaneProperty = "forms_accessible_pane";
+// Set on the labels that a window's description reads.
+constexpr const char* kDescribesProperty = "forms_describes_window";
 
 class WindowDescription : public QObject {
 public:
@@ -86,12 +88,29 @@ public:
                 return QAccessibleWidget::text(kind);
         }
     }
+    // What the label is spoken for: the field it captions, the window whose
+    // description reads it, the announcement that says its caption. A
+    // screen reader reads a dialog's labels that label nothing once more
+    // beside its description or an announcement in it.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Labelled) && Label()->buddy() != nullptr) {
-            found.append(
-                {QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
+        if (!(match & QAccessible::Labelled)) {
+            return found;
+        }
+        const auto labels = [&found](QObject* object) {
+            found.append({QAccessible::queryAccessibleInterface(object), QAccessible::Labelled});
+        };
+        if (Label()->buddy() != nullptr) {
+            labels(Label()->buddy());
+        }
+        if (widget()->property(kDescribesProperty).toBool()) {
+            labels(widget()->window());
+        }
+        for (QObject* child : widget()->children()) {
+            if (dynamic_cast<Announcement*>(child) != nullptr) {
+                labels(child);
+            }
         }
         return found;
     }
@@ -218,6 +237,7 @@ void ExposeWindow(TForm& form, const FormDesign& design) {
                         "is named among the window's describing labels but is no label");
         }
         labels.push_back(static_cast<QLabel*>(label->Widget()));
+        label->Widget()->setProperty(kDescribesProperty, true);
     }
     new WindowDescription(form.Widget(), labels);
 }

@@ -131,6 +131,34 @@ TEST_F(SpokenFormTest, AnAnnouncedLabelAnnouncesEveryNewCaptionWithoutTakingTheF
     EXPECT_EQ(Announcement(form->Question), nullptr);
 }
 
+// A screen reader reads a dialog's labels that label nothing once more after
+// its description, or before an announcement in it: the labels say what they
+// are read for.
+TEST_F(SpokenFormTest, LabelsReadByTheWindowOrAnAnnouncementSaySo) {
+    const auto labelled = [](TLabel* label) {
+        std::vector<QAccessible::Role> roles;
+        for (const auto& [target, relation] :
+             Accessible(label->Widget())->relations(QAccessible::Labelled)) {
+            roles.push_back(target->role());
+        }
+        return roles;
+    };
+    EXPECT_EQ(labelled(form->Question), std::vector{QAccessible::Dialog});
+    EXPECT_TRUE(labelled(form->Empty).empty());
+    form->Result->SetCaption("R = 5,00");
+    EXPECT_EQ(labelled(form->Result),
+              (std::vector{QAccessible::Dialog, QAccessible::Notification}));
+}
+
+TEST_F(SpokenFormTest, ACaptionSpokenInMoreWordsKeepsItsLineAndIsHeardWhole) {
+    form->Result->SetCaption("R = 5,00", "R = 5,00 Ом");
+    EXPECT_EQ(form->Result->Caption(), "R = 5,00");
+    EXPECT_EQ(NameOf(form->Result->Widget()), "R = 5,00 Ом");
+    EXPECT_EQ(Announcement(form->Result)->text(QAccessible::Name), "R = 5,00 Ом");
+    form->Result->SetCaption("R = 6,00");
+    EXPECT_EQ(NameOf(form->Result->Widget()), "R = 6,00");
+}
+
 using Spoken = TestFormTest;
 
 TEST_F(Spoken, AnEmptyLabelInAGroupBoxIsNotNamedAfterTheGroup) {
