@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include "design_error.h"
+#include "edit_accessible.h"
+#include "edit_widget.h"
 #include "form_window.h"
 #include "forms/design.h"
 #include "forms/form.h"
@@ -18,6 +20,8 @@ namespace forms {
 namespace {
 
 constexpr const char* kPaneProperty = "forms_accessible_pane";
+// Set on the labels that a window's description reads.
+constexpr const char* kDescribesProperty = "forms_describes_window";
 
 class WindowDescription : public QObject {
 public:
@@ -84,12 +88,29 @@ public:
                 return QAccessibleWidget::text(kind);
         }
     }
+    // What the label is spoken for: the field it captions, the window whose
+    // description reads it, the announcement that says its caption. A
+    // screen reader reads a dialog's labels that label nothing once more
+    // beside its description or an announcement in it.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Labelled) && Label()->buddy() != nullptr) {
-            found.append(
-                {QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
+        if (!(match & QAccessible::Labelled)) {
+            return found;
+        }
+        const auto labels = [&found](QObject* object) {
+            found.append({QAccessible::queryAccessibleInterface(object), QAccessible::Labelled});
+        };
+        if (Label()->buddy() != nullptr) {
+            labels(Label()->buddy());
+        }
+        if (widget()->property(kDescribesProperty).toBool()) {
+            labels(widget()->window());
+        }
+        for (QObject* child : widget()->children()) {
+            if (dynamic_cast<Announcement*>(child) != nullptr) {
+                labels(child);
+            }
         }
         return found;
     }
@@ -99,7 +120,7 @@ private:
 };
 
 // Which of the layer's own interfaces a widget takes, if any.
-enum class Kind { Qt, Window, Label, Graphic, Notification, Pane };
+enum class Kind { Qt, Window, Label, Edit, Graphic, Notification, Pane };
 
 Kind KindOf(const QString& className, QWidget* widget) {
     if (dynamic_cast<FormWindow*>(widget) != nullptr) {
@@ -107,6 +128,9 @@ Kind KindOf(const QString& className, QWidget* widget) {
     }
     if (dynamic_cast<LabelWidget*>(widget) != nullptr) {
         return Kind::Label;
+    }
+    if (dynamic_cast<EditWidget*>(widget) != nullptr) {
+        return Kind::Edit;
     }
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
         return Kind::Graphic;
@@ -133,6 +157,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
             return new WindowAccessible(widget);
         case Kind::Label:
             return new LabelAccessible(static_cast<QLabel*>(widget));
+        case Kind::Edit:
+            return new EditAccessible(static_cast<EditWidget*>(widget));
         case Kind::Graphic:
             return new QAccessibleWidget(widget, QAccessible::Graphic);
         case Kind::Notification:
@@ -151,6 +177,8 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
             return dynamic_cast<WindowAccessible*>(made) != nullptr;
         case Kind::Label:
             return dynamic_cast<LabelAccessible*>(made) != nullptr;
+        case Kind::Edit:
+            return dynamic_cast<EditAccessible*>(made) != nullptr;
         case Kind::Graphic:
             return made->role() == QAccessible::Graphic;
         case Kind::Notification:
@@ -209,6 +237,7 @@ void ExposeWindow(TForm& form, const FormDesign& design) {
                         "is named among the window's describing labels but is no label");
         }
         labels.push_back(static_cast<QLabel*>(label->Widget()));
+        label->Widget()->setProperty(kDescribesProperty, true);
     }
     new WindowDescription(form.Widget(), labels);
 }

@@ -55,3 +55,8 @@ std::string TEdit::Text() const {
 void TEdit::SetText(std::string_view text) {
     EditOf(*this)->SetText(forms::ToQString(text));
 }
+
+bool TEdit::TextHolds(char32_t character) const {
+    const char32_t code[] = {character};
+    return EditOf(*this)->text().contains(QString::fromUcs4(code, 1));
+}

@@ -12,6 +12,7 @@
 #include "edit_keys.h"
 #include "edit_widget.h"
 #include "one_line_text.h"
+#include "text_boundaries.h"
 
 namespace forms {
 
@@ -55,31 +56,45 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     const char32_t passed = keyHook_ ? keyHook_(typed.front()) : typed.front();
     // Ctrl+H is Backspace by its character alone.
     if (passed == typed.front() && (passed != U'\b' || event->key() == Qt::Key_Backspace)) {
-        HandleKey(event);
+        if (IsTypable(passed)) {
+            undo_.Type([&] { HandleKey(event); });
+        } else {
+            HandleKey(event);
+        }
         return;
     }
     HandleCharacter(passed);
     event->accept();
 }
 
+// All that one event of an input method does is typing, and one change: a
+// composition that begins over a selection removes it, and its commit then
+// continues that change.
 void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
+    preedit_ = event->preeditString();
+    undo_.Type([&] { undo_.Group([&] { ApplyInputMethod(*event); }); });
+    event->accept();
+    if (ShowsLongText()) {
+        update();
+    }
+}
+
+void EditWidget::ApplyInputMethod(QInputMethodEvent& event) {
+    const QString committed = event.commitString();
     if (committed.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
+        QLineEdit::inputMethodEvent(&event);
         return;
     }
-    if (event->replacementLength() > 0) {
+    if (event.replacementLength() > 0) {
         QInputMethodEvent replacement;
-        replacement.setCommitString(QString(), event->replacementStart(),
-                                    event->replacementLength());
+        replacement.setCommitString(QString(), event.replacementStart(), event.replacementLength());
         QLineEdit::inputMethodEvent(&replacement);
     }
     for (const char32_t character : committed.toUcs4()) {
         TypeCharacter(character);
     }
-    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QInputMethodEvent composing(event.preeditString(), event.attributes());
     QLineEdit::inputMethodEvent(&composing);
-    event->accept();
 }
 
 void EditWidget::TypeCharacter(char32_t typed) {
@@ -95,9 +110,9 @@ void EditWidget::HandleCharacter(char32_t passed) {
     } else if (passed == U'\r') {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, text);
         HandleKey(&enter);
-    } else if (QChar::isPrint(passed)) {
+    } else if (IsTypable(passed)) {
         QKeyEvent character(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        HandleKey(&character);
+        undo_.Type([&] { HandleKey(&character); });
     }
 }
 
@@ -113,7 +128,7 @@ void EditWidget::HandleKey(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (undo_.HandleKey(*event) || longEditing_.HandleKey(*event)) {
+    if (undo_.HandleKey(*event) || editing_.HandleKey(*event)) {
         event->accept();
         return;
     }
@@ -143,6 +158,16 @@ void EditWidget::PasteAsOneLine(QClipboard::Mode mode) {
     }
 }
 
+void EditWidget::ReplaceRange(qsizetype start, qsizetype end, const QString& text) {
+    if (isReadOnly() || start < 0 || end < start || end > this->text().size()) {
+        return;
+    }
+    editing_.SelectBetween(start, end);
+    if (!text.isEmpty() || start < end) {
+        undo_.Insert(AsOneLine(text));
+    }
+}
+
 void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
         rect().contains(event->position().toPoint())) {
@@ -152,6 +177,11 @@ void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    // Qt's field offers only a text it shows as the mouse selection.
+    if (ShowsLongText() && event->button() == Qt::LeftButton && hasSelectedText() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+    }
 }
 
 void EditWidget::dropEvent(QDropEvent* event) {

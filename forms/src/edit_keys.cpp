@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QKeyEvent>
 
+#include "text_boundaries.h"
+
 namespace forms {
 
 std::u32string CharactersOf(const QKeyEvent& event) {
@@ -30,7 +32,7 @@ std::u32string CharactersOf(const QKeyEvent& event) {
     }
     std::u32string characters;
     for (const char32_t code : event.text().toUcs4()) {
-        if (QChar::isPrint(code)) {
+        if (IsTypable(code)) {
             characters.push_back(code);
         }
     }

@@ -9,23 +9,26 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimerEvent>
 #include <climits>
+#include <cmath>
 
 #include "edit_menu.h"
+#include "text_boundaries.h"
 
 namespace forms {
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INT_MAX);
     ShowSelection(false);
-    undo_.SetBeforeText([this](qsizetype length) { longEditing_.Prepare(length); });
+    undo_.SetBeforeText([this](qsizetype length) { editing_.Prepare(length); });
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { longEditing_.Follow(text.size()); });
+            [this](const QString& text) { editing_.Follow(text.size()); });
 }
 
 void EditWidget::SetText(const QString& text) {
     undo_.Forget();
-    longEditing_.Prepare(text.size());
+    editing_.Prepare(text.size());
     setText(text);
 }
 
@@ -106,13 +109,46 @@ qsizetype EditWidget::PositionAt(QPointF point) const {
     return longView_.PositionAt(point.x() - LineRect().x());
 }
 
-void EditWidget::SelectBetween(qsizetype anchor, qsizetype position) {
-    if (anchor == position) {
-        deselect();
-        setCursorPosition(static_cast<int>(position));
-    } else {
-        setSelection(static_cast<int>(anchor), static_cast<int>(position - anchor));
+QRect EditWidget::CharacterRect(qsizetype offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
     }
+    const QRect line = LineRect();
+    qreal left = 0;
+    qreal right = 0;
+    if (ShowsLongText()) {
+        left = longView_.XAt(offset);
+        right = longView_.XAt(NextCharacter(shown, offset));
+        if (!std::isfinite(left) || !std::isfinite(right)) {
+            return {};
+        }
+    } else {
+        // Qt's field keeps its scrolling to itself; its cursor shows it.
+        const QFontMetricsF metrics(font());
+        const qreal scrolled = cursorRect().center().x() - line.x() -
+                               metrics.horizontalAdvance(shown.left(cursorPosition()));
+        left = metrics.horizontalAdvance(shown.left(offset)) + scrolled;
+        right = metrics.horizontalAdvance(shown.left(NextCharacter(shown, offset))) + scrolled;
+    }
+    return QRectF(line.x() + left, line.y(), right - left, line.height()).toAlignedRect();
+}
+
+qsizetype EditWidget::OffsetAt(QPoint point) {
+    return ShowsLongText() ? PositionAt(point) : cursorPositionAt(point);
+}
+
+bool EditWidget::IsTripleClick(const QMouseEvent& event) const {
+    return tripleClickTimer_.isActive() && (event.position() - tripleClickAt_).manhattanLength() <
+                                               QApplication::startDragDistance();
+}
+
+void EditWidget::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+        return;
+    }
+    QLineEdit::timerEvent(event);
 }
 
 void EditWidget::paintEvent(QPaintEvent* event) {
@@ -126,14 +162,14 @@ void EditWidget::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     const QRect line = LineRect();
-    longView_.Show(text(), cursorPosition(), line.width(), font());
+    longView_.Show(text(), cursorPosition(), preedit_, line.width(), font());
     // The baseline stays where the font's own ascent puts it.
     const QPointF origin = line.topLeft() - QPoint(0, longView_.Ascent() - fontMetrics().ascent());
     painter.setPen(palette().text().color());
     longView_.Draw(painter, origin, selectionStart(), selectionEnd(), palette());
     // Steady rather than blinking: the field's own blink phase is not public.
     if (hasFocus()) {
-        longView_.DrawCursor(painter, origin, cursorPosition(),
+        longView_.DrawCursor(painter, origin,
                              style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
     }
 }
@@ -144,20 +180,20 @@ void EditWidget::mousePressEvent(QMouseEvent* event) {
         QLineEdit::mousePressEvent(event);
         return;
     }
-    const qsizetype position = PositionAt(event->position());
-    qsizetype anchor = position;
-    if (event->modifiers() & Qt::ShiftModifier) {
-        anchor = !hasSelectedText()                     ? cursorPosition()
-                 : cursorPosition() == selectionStart() ? selectionEnd()
-                                                        : selectionStart();
+    if (IsTripleClick(*event)) {
+        selectAll();
+        return;
     }
+    const qsizetype position = PositionAt(event->position());
+    const qsizetype anchor =
+        (event->modifiers() & Qt::ShiftModifier) ? editing_.Anchor() : position;
     dragAnchor_ = anchor;
-    SelectBetween(anchor, position);
+    editing_.SelectBetween(anchor, position);
 }
 
 void EditWidget::mouseMoveEvent(QMouseEvent* event) {
     if (dragAnchor_ >= 0 && (event->buttons() & Qt::LeftButton) && ShowsLongText()) {
-        SelectBetween(dragAnchor_, PositionAt(event->position()));
+        editing_.SelectBetween(dragAnchor_, PositionAt(event->position()));
         return;
     }
     QLineEdit::mouseMoveEvent(event);
@@ -169,8 +205,10 @@ void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         QLineEdit::mouseDoubleClickEvent(event);
         return;
     }
-    const auto [start, end] = LongLineView::WordAt(text(), PositionAt(event->position()));
-    SelectBetween(start, end);
+    const auto [start, end] = WordAt(text(), PositionAt(event->position()));
+    editing_.SelectBetween(start, end);
+    tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt_ = event->position();
 }
 
 }  // namespace forms

@@ -1,10 +1,11 @@
 #pragma once
+#include <QBasicTimer>
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
+#include "line_editing.h"
 #include "long_line_view.h"
-#include "long_text_editing.h"
 #include "one_level_undo.h"
 
 namespace forms {
@@ -12,8 +13,7 @@ namespace forms {
 // A one-line field whose typed characters pass a hook first, the way the
 // classic key-press event sees them, by whatever keyboard path they come.
 // Very long texts are drawn and hit by the mouse through a view of the
-// visible piece only, and edited without being laid out whole
-// (LongTextEditing).
+// visible piece only, and edited without being laid out whole (LineEditing).
 class EditWidget : public QLineEdit {
 public:
     // Returns the character to insert; 0 drops the keystroke.
@@ -31,6 +31,13 @@ public:
 
     // Pastes past the key rule, the text as the field shows it on one line.
     void PasteAsOneLine(QClipboard::Mode mode);
+    // Replaces [start, end) by `text` on one line, as one change (assistive tools).
+    void ReplaceRange(qsizetype start, qsizetype end, const QString& text);
+    // Where the character at `offset` is drawn, in the field's coordinates;
+    // empty when it is out of view.
+    QRect CharacterRect(qsizetype offset) const;
+    // The text position nearest to `point`, in the field's coordinates.
+    qsizetype OffsetAt(QPoint point);
 
 protected:
     bool event(QEvent* event) override;
@@ -45,12 +52,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     // One character through the hook, then the field's standard handling of
     // what the hook passed, as if typed alone.
     void TypeCharacter(char32_t typed);
+    // What an input method's event does, its committed characters typed.
+    void ApplyInputMethod(QInputMethodEvent& event);
     // The field's standard handling of a character that passed the hook.
     void HandleCharacter(char32_t passed);
     // The field's standard handling of a keystroke, every hand-off to Qt's
@@ -63,8 +73,8 @@ private:
     // Where the text line stands.
     QRect LineRect() const;
     qsizetype PositionAt(QPointF point) const;
-    // Selects from `anchor` to `position`, the cursor at `position`.
-    void SelectBetween(qsizetype anchor, qsizetype position);
+    // A press soon after a double click, near it, selects the whole text.
+    bool IsTripleClick(const QMouseEvent& event) const;
 
     KeyHook keyHook_;
     WindowKey windowKey_;
@@ -72,8 +82,11 @@ private:
     bool selectionShown_ = true;
     LongLineView longView_;
     OneLevelUndo undo_{*this};
-    LongTextEditing longEditing_{*this, undo_};
+    LineEditing editing_{*this, undo_};
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
+    QString preedit_;            // what an input method is composing at the cursor
+    QBasicTimer tripleClickTimer_;
+    QPointF tripleClickAt_;
 };
 
 }  // namespace forms

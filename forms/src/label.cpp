@@ -34,13 +34,23 @@ std::string TLabel::Caption() const {
 }
 
 void TLabel::SetCaption(std::string_view caption) {
+    SetCaption(caption, {});
+}
+
+void TLabel::SetCaption(std::string_view caption, std::string_view spoken) {
     LabelOf(*this)->SetCaption(forms::ToQString(caption));
+    // A designed spoken name stays; one that said a former caption goes.
+    if (!spoken.empty() || spokenCaption_) {
+        Widget()->setAccessibleName(forms::ToQString(spoken).trimmed());
+        spokenCaption_ = !spoken.empty();
+    }
     UpdateFocusControlName();
     // Qt reports a new caption as a name change, which screen readers do not
     // speak for a label.
-    const QString spoken = LabelOf(*this)->text().trimmed();
-    if (announced_ && Widget()->isVisible() && !spoken.isEmpty()) {
-        forms::Announce(Widget(), spoken);
+    const QString said =
+        spoken.empty() ? LabelOf(*this)->text().trimmed() : Widget()->accessibleName();
+    if (announced_ && Widget()->isVisible() && !said.isEmpty()) {
+        forms::Announce(Widget(), said);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "long_line_view.h"
 
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QTextOption>
 #include <algorithm>
@@ -32,10 +33,13 @@ qsizetype CharacterEnd(const QString& text, qsizetype position) {
 }
 
 // Lays out text[from, to) as one line, control characters shown as blanks
-// the way a field shows them.
+// the way a field shows them, `preedit` inserted at `preeditIn` of the piece.
 void LayOut(QTextLayout& layout, const QString& text, qsizetype from, qsizetype to,
-            const QFont& font) {
+            const QFont& font, const QString& preedit = {}, qsizetype preeditIn = -1) {
     QString piece = text.mid(from, to - from);
+    if (preeditIn >= 0) {
+        piece.insert(preeditIn, preedit);
+    }
     for (QChar& character : piece) {
         if ((character.unicode() < 0x20 && character.unicode() != 0x09) ||
             character == QChar::LineSeparator || character == QChar::ParagraphSeparator ||
@@ -73,17 +77,20 @@ qsizetype FirstFitting(const QString& text, qsizetype end, qreal room, qsizetype
 
 }  // namespace
 
-void LongLineView::Show(const QString& text, qsizetype cursor, int width, const QFont& font) {
+void LongLineView::Show(const QString& text, qsizetype cursor, const QString& preedit, int width,
+                        const QFont& font) {
     const qsizetype span = SpanFor(width);
-    const qreal room = width - 1;  // the cursor's own pixel stays inside
-    cursor = std::clamp<qsizetype>(cursor, 0, text.size());
-    first_ = std::min(first_, cursor);
+    // The cursor's own pixel stays inside, and so does what is being composed.
+    const qreal room = width - 1 - QFontMetricsF(font).horizontalAdvance(preedit);
+    cursor_ = std::clamp<qsizetype>(cursor, 0, text.size());
+    preedit_ = preedit;
+    first_ = std::min(first_, cursor_);
     LayOutFrom(text, span, font);
-    if (XOf(cursor) > room) {
-        first_ = FirstFitting(text, cursor, room, span, font);
+    if (XOf(InPiece(cursor_)) > room) {
+        first_ = FirstFitting(text, cursor_, room, span, font);
         LayOutFrom(text, span, font);
-    } else if (first_ > 0 && first_ + layout_.text().size() == text.size() &&
-               XOf(text.size()) < room) {
+    } else if (first_ > 0 && InText(layout_.text().size()) == text.size() &&
+               XOf(layout_.text().size()) < width - 1) {
         // A text shortened at its end still fills the field up to its right edge.
         first_ = FirstFitting(text, text.size(), room, span, font);
         LayOutFrom(text, span, font);
@@ -91,22 +98,42 @@ void LongLineView::Show(const QString& text, qsizetype cursor, int width, const 
 }
 
 void LongLineView::LayOutFrom(const QString& text, qsizetype span, const QFont& font) {
-    LayOut(layout_, text, first_, CharacterEnd(text, std::min(text.size(), first_ + span)), font);
+    const qsizetype end = CharacterEnd(text, std::min(text.size(), first_ + span));
+    preeditIn_ = !preedit_.isEmpty() && cursor_ >= first_ && cursor_ <= end ? cursor_ - first_ : -1;
+    LayOut(layout_, text, first_, end, font, preedit_, preeditIn_);
 }
 
-qreal LongLineView::XOf(qsizetype position) const {
+qsizetype LongLineView::InPiece(qsizetype position) const {
     const qsizetype inPiece = position - first_;
+    return preeditIn_ >= 0 && inPiece > preeditIn_ ? inPiece + preedit_.size() : inPiece;
+}
+
+qsizetype LongLineView::InText(qsizetype inPiece) const {
+    if (preeditIn_ >= 0 && inPiece > preeditIn_) {
+        inPiece = std::max(preeditIn_, inPiece - preedit_.size());
+    }
+    return first_ + inPiece;
+}
+
+qreal LongLineView::XOf(qsizetype inPiece) const {
     if (inPiece > layout_.text().size()) {
         return std::numeric_limits<qreal>::infinity();
     }
     return layout_.lineAt(0).cursorToX(static_cast<int>(inPiece));
 }
 
+qreal LongLineView::XAt(qsizetype position) const {
+    if (position < first_ || layout_.lineCount() == 0) {
+        return std::numeric_limits<qreal>::infinity();
+    }
+    return XOf(InPiece(position));
+}
+
 qsizetype LongLineView::PositionAt(qreal x) const {
     if (layout_.lineCount() == 0) {
         return first_;
     }
-    return first_ + layout_.lineAt(0).xToCursor(x);
+    return InText(layout_.lineAt(0).xToCursor(x));
 }
 
 int LongLineView::Ascent() const {
@@ -116,44 +143,32 @@ int LongLineView::Ascent() const {
 void LongLineView::Draw(QPainter& painter, QPointF origin, qsizetype selectionStart,
                         qsizetype selectionEnd, const QPalette& palette) const {
     const qsizetype length = layout_.text().size();
-    const qsizetype from = std::clamp<qsizetype>(selectionStart - first_, 0, length);
-    const qsizetype to = std::clamp<qsizetype>(selectionEnd - first_, 0, length);
-    QList<QTextLayout::FormatRange> selections;
+    const qsizetype from = std::clamp<qsizetype>(InPiece(selectionStart), 0, length);
+    const qsizetype to = std::clamp<qsizetype>(InPiece(selectionEnd), 0, length);
+    QList<QTextLayout::FormatRange> formats;
     if (from < to) {
         QTextLayout::FormatRange selection;
         selection.start = static_cast<int>(from);
         selection.length = static_cast<int>(to - from);
         selection.format.setBackground(palette.brush(QPalette::Highlight));
         selection.format.setForeground(palette.brush(QPalette::HighlightedText));
-        selections.append(selection);
+        formats.append(selection);
     }
-    layout_.draw(&painter, origin, selections);
+    if (preeditIn_ >= 0) {
+        QTextLayout::FormatRange composed;
+        composed.start = static_cast<int>(preeditIn_);
+        composed.length = static_cast<int>(preedit_.size());
+        composed.format.setFontUnderline(true);
+        formats.append(composed);
+    }
+    layout_.draw(&painter, origin, formats);
 }
 
-void LongLineView::DrawCursor(QPainter& painter, QPointF origin, qsizetype cursor,
-                              int width) const {
-    const qsizetype position = cursor - first_;
+void LongLineView::DrawCursor(QPainter& painter, QPointF origin, int width) const {
+    const qsizetype position = cursor_ - first_ + (preeditIn_ >= 0 ? preedit_.size() : 0);
     if (position >= 0 && position <= layout_.text().size()) {
         layout_.drawCursor(&painter, origin, static_cast<int>(position), width);
     }
-}
-
-std::pair<qsizetype, qsizetype> LongLineView::WordAt(const QString& text, qsizetype position) {
-    constexpr qsizetype kReach = 1000;
-    position = std::clamp<qsizetype>(position, 0, text.size());
-    const qsizetype from = CharacterStart(text, std::max<qsizetype>(0, position - kReach));
-    const qsizetype to = CharacterEnd(text, std::min(text.size(), position + kReach));
-    const QString piece = text.mid(from, to - from);
-    const QTextLayout layout(piece);
-    const int at = static_cast<int>(position - from);
-    const int start = layout.previousCursorPosition(
-        std::min(at + 1, static_cast<int>(piece.size())), QTextLayout::SkipWords);
-    int end = layout.nextCursorPosition(start, QTextLayout::SkipWords);
-    // Blanks after the word stay unselected.
-    while (end > at && piece[end - 1].isSpace()) {
-        --end;
-    }
-    return {from + start, from + end};
 }
 
 }  // namespace forms

@@ -17,32 +17,41 @@ public:
     // Texts from this length on are shown through a view.
     static constexpr qsizetype kMinLength = 4096;
 
-    // Picks the piece that shows `cursor` within `width` pixels, scrolling as
-    // little as possible from the piece shown before, and lays it out.
-    void Show(const QString& text, qsizetype cursor, int width, const QFont& font);
+    // Picks the piece that shows `cursor`, and `preedit` composed there by an
+    // input method, within `width` pixels, scrolling as little as possible
+    // from the piece shown before, and lays it out.
+    void Show(const QString& text, qsizetype cursor, const QString& preedit, int width,
+              const QFont& font);
 
     // The text position nearest to `x` pixels from the shown piece's left end.
     qsizetype PositionAt(qreal x) const;
+    // Where the text's `position` stands in pixels from the piece's left end;
+    // infinite outside the piece.
+    qreal XAt(qsizetype position) const;
     // The piece's ascent, rounded as a field rounds it for its baseline.
     int Ascent() const;
     // Draws the piece with its top left at `origin`, the part of
-    // [selectionStart, selectionEnd) in it highlighted.
+    // [selectionStart, selectionEnd) in it highlighted, the composed text
+    // underlined.
     void Draw(QPainter& painter, QPointF origin, qsizetype selectionStart, qsizetype selectionEnd,
               const QPalette& palette) const;
-    // Draws the cursor when `cursor` is within the piece.
-    void DrawCursor(QPainter& painter, QPointF origin, qsizetype cursor, int width) const;
-
-    // Start and end of what a double click at `position` selects: the word
-    // there, found within a thousand characters either side.
-    static std::pair<qsizetype, qsizetype> WordAt(const QString& text, qsizetype position);
+    // Draws the cursor, after the composed text, when it is within the piece.
+    void DrawCursor(QPainter& painter, QPointF origin, int width) const;
 
 private:
     // Lays out the piece from first_ on.
     void LayOutFrom(const QString& text, qsizetype span, const QFont& font);
-    // Where `position` stands in the piece; infinite past its end.
-    qreal XOf(qsizetype position) const;
+    // Where the text's `position` stands in the laid-out piece.
+    qsizetype InPiece(qsizetype position) const;
+    // Where the piece's place `inPiece` stands in the text.
+    qsizetype InText(qsizetype inPiece) const;
+    // Where the piece's place stands in pixels; infinite past its end.
+    qreal XOf(qsizetype inPiece) const;
 
     qsizetype first_ = 0;  // text position of the piece's first character
+    qsizetype cursor_ = 0;
+    QString preedit_;           // laid out at the cursor, when the piece holds it
+    qsizetype preeditIn_ = -1;  // where it stands in the piece; -1 outside
     QTextLayout layout_;
 };
 

@@ -1,22 +1,72 @@
 #include "one_level_undo.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+
+#include "text_boundaries.h"
 
 namespace forms {
+namespace {
+
+// Sets the field's text and caret without the events Qt sends assistive
+// tools for a text set, which carry the whole text twice (removed and
+// inserted), then tells them what changed.
+void SetQuietly(QLineEdit& field, const QString& text, const std::function<void()>& placeCaret) {
+    const QString before = field.text();
+    const int cursor = field.cursorPosition();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    field.setText(text);
+    placeCaret();
+    QAccessible::installUpdateHandler(previous);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const qsizetype shorter = std::min(before.size(), text.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == text[start]) {
+        ++start;
+    }
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == text[text.size() - 1 - end]) {
+        ++end;
+    }
+    const bool textChanged = start < before.size() - end || start < text.size() - end;
+    if (textChanged) {
+        QAccessibleTextUpdateEvent changed(&field, static_cast<int>(start),
+                                           before.mid(start, before.size() - end - start),
+                                           text.mid(start, text.size() - end - start));
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (textChanged || field.cursorPosition() != cursor) {
+        QAccessibleTextCursorEvent moved(&field, field.cursorPosition());
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+}  // namespace
 
 OneLevelUndo::OneLevelUndo(QLineEdit& field) : field_(field), shown_(Current()) {
     // textEdited comes for the user's changes only, right before textChanged.
     editedConnection_ = QObject::connect(&field_, &QLineEdit::textEdited, [this] { Edited(); });
     changedConnection_ = QObject::connect(&field_, &QLineEdit::textChanged, [this] { Changed(); });
+    cursorConnection_ =
+        QObject::connect(&field_, &QLineEdit::cursorPositionChanged, [this] { Moved(); });
+    selectionConnection_ =
+        QObject::connect(&field_, &QLineEdit::selectionChanged, [this] { Moved(); });
 }
 
 OneLevelUndo::~OneLevelUndo() {
     QObject::disconnect(editedConnection_);
     QObject::disconnect(changedConnection_);
+    QObject::disconnect(cursorConnection_);
+    QObject::disconnect(selectionConnection_);
 }
 
 OneLevelUndo::State OneLevelUndo::Current() const {
@@ -37,9 +87,59 @@ void OneLevelUndo::Restore(const State& state) {
     }
 }
 
+void OneLevelUndo::Record(const State& before) {
+    const bool joins =
+        last_ && !last_->undone && ((grouped_ && groupRecorded_) || (typing_ && runOpen_));
+    if (joins) {
+        last_->after = Current();
+    } else {
+        last_ = Change{before, Current()};
+    }
+    groupRecorded_ = grouped_;
+    runOpen_ = typing_;
+    shown_ = last_->after;
+}
+
+void OneLevelUndo::Type(const std::function<void()>& type) {
+    const bool outer = !typing_;
+    typing_ = true;
+    type();
+    typing_ = !outer;
+}
+
+void OneLevelUndo::Group(const std::function<void()>& changes) {
+    const bool outer = !grouped_;
+    if (outer) {
+        grouped_ = true;
+        groupRecorded_ = false;
+    }
+    changes();
+    if (outer) {
+        grouped_ = false;
+        groupRecorded_ = false;
+    }
+}
+
+// A caret moved by the pupil or the program ends a run of typing; moved by
+// the program between events, it is where the next change starts from.
+void OneLevelUndo::Moved() {
+    if (restoring_ || typing_ || grouped_) {
+        return;
+    }
+    // Qt also reports a selection extended by nothing.
+    const State now = Current();
+    if (runOpen_ && last_ &&
+        (now.cursor != last_->after.cursor || now.anchor != last_->after.anchor)) {
+        runOpen_ = false;
+    }
+    if (eventDepth_ == 0 && !edited_) {
+        shown_ = now;
+    }
+}
+
 void OneLevelUndo::Edited() {
     edited_ = true;
-    last_ = Change{shown_, Current()};
+    Record(shown_);
     historyPending_ = true;
     // A change from the context menu comes outside the field's own events.
     if (eventDepth_ == 0) {
@@ -56,9 +156,15 @@ void OneLevelUndo::Changed() {
         edited_ = false;
     } else if (!restoring_) {
         // A text set by the program is no change to undo.
-        last_.reset();
+        Forget();
     }
     shown_ = Current();
+}
+
+void OneLevelUndo::EventStarted() {
+    if (eventDepth_++ == 0) {
+        shown_ = Current();
+    }
 }
 
 void OneLevelUndo::EventEnded() {
@@ -76,8 +182,7 @@ void OneLevelUndo::ForgetFieldHistory() {
     historyPending_ = false;
     const State state = Current();
     restoring_ = true;
-    field_.setText(state.text);
-    Restore(state);
+    SetQuietly(field_, state.text, [&] { Restore(state); });
     restoring_ = false;
 }
 
@@ -90,9 +195,11 @@ bool OneLevelUndo::HandleKey(const QKeyEvent& event) {
     if (field_.isReadOnly()) {
         return false;
     }
-    const bool removes = event.matches(QKeySequence::Cut) || event.key() == Qt::Key_Backspace ||
-                         event.key() == Qt::Key_Delete;
-    const bool types = !event.text().isEmpty() && event.text().at(0).isPrint() &&
+    // Ctrl+Backspace and Ctrl+Delete first move the selection's edge.
+    const bool removes = event.matches(QKeySequence::Cut) ||
+                         ((event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) &&
+                          !(event.modifiers() & Qt::ControlModifier));
+    const bool types = !event.text().isEmpty() && IsTypable(event.text().toUcs4().front()) &&
                        (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
     if ((removes || types) && field_.hasSelectedText() && IsLong({})) {
         if (event.matches(QKeySequence::Cut)) {
@@ -121,10 +228,15 @@ void OneLevelUndo::Insert(const QString& text) {
 }
 
 void OneLevelUndo::ReplaceSelection(const QString& replacement) {
-    const State before = Current();
-    const int start = field_.hasSelectedText() ? field_.selectionStart() : before.cursor;
+    if (!field_.hasSelectedText() && replacement.isEmpty()) {
+        return;
+    }
+    // Within an event the field may already show steps of it (a Delete
+    // selects the character it removes).
+    const State before = eventDepth_ > 0 ? shown_ : Current();
+    const int start = field_.hasSelectedText() ? field_.selectionStart() : field_.cursorPosition();
     const int end = start + field_.selectionLength();
-    const QString& text = before.text;
+    const QString text = field_.text();
     restoring_ = true;
     QString replaced;
     replaced.reserve(text.size() - (end - start) + replacement.size());
@@ -134,11 +246,10 @@ void OneLevelUndo::ReplaceSelection(const QString& replacement) {
     if (beforeText_) {
         beforeText_(replaced.size());
     }
-    field_.setText(replaced);
-    field_.setCursorPosition(start + static_cast<int>(replacement.size()));
+    SetQuietly(field_, replaced,
+               [&] { field_.setCursorPosition(start + static_cast<int>(replacement.size())); });
     restoring_ = false;
-    last_ = Change{before, Current()};
-    shown_ = last_->after;
+    Record(before);
 }
 
 void OneLevelUndo::Undo() {
@@ -149,11 +260,11 @@ void OneLevelUndo::Undo() {
     if (beforeText_) {
         beforeText_(last_->before.text.size());
     }
-    field_.setText(last_->before.text);
-    Restore(last_->before);
+    SetQuietly(field_, last_->before.text, [this] { Restore(last_->before); });
     restoring_ = false;
     std::swap(last_->before, last_->after);
     last_->undone = !last_->undone;
+    runOpen_ = false;
     shown_ = Current();
 }
 

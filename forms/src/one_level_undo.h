@@ -10,9 +10,11 @@ class QLineEdit;
 namespace forms {
 
 // A field's undo as the classic edit field has it: only its last change is
-// kept, and undoing again undoes the undo. Qt's own history keeps a record
-// per character of every change ever made, which grows without end, so it is
-// emptied after each change.
+// kept, and undoing again undoes the undo. A run of typing with no caret move
+// in between is one change, and so is all that one input-method event does;
+// a key that changes nothing leaves the last change as it was. Qt's own
+// history keeps a record per character of every change ever made, which
+// grows without end, so it is emptied after each change.
 class OneLevelUndo {
 public:
     explicit OneLevelUndo(QLineEdit& field);
@@ -22,7 +24,7 @@ public:
 
     // Brackets every event of the field; changes are settled when the
     // outermost one ends.
-    void EventStarted() { ++eventDepth_; }
+    void EventStarted();
     void EventEnded();
 
     // Undo and redo keys, and keys that would replace a long selection: those
@@ -33,13 +35,22 @@ public:
     void Insert(const QString& text);
     // Replaces the selection, or inserts at the cursor, through the field's
     // text as a whole: Qt's own editing records a history entry per character
-    // inserted or removed, and keeps the room it took for good.
+    // inserted or removed, and keeps the room it took for good. Undone, the
+    // field is as it was before the event that made the change.
     void ReplaceSelection(const QString& replacement);
+    // Runs `type`, which types characters: they join the typing before them
+    // unless the caret moved in between.
+    void Type(const std::function<void()>& type);
+    // Runs `changes` as one change, however many steps it takes.
+    void Group(const std::function<void()>& changes);
     // Undoes the last change, or the undo itself.
     void Undo();
     bool CanUndo() const { return last_.has_value(); }
     // A text set by the program is no change to undo, even the one shown.
-    void Forget() { last_.reset(); }
+    void Forget() {
+        last_.reset();
+        runOpen_ = false;
+    }
     // Redo repeats only an undone change.
     void Redo();
     bool CanRedo() const { return last_ && last_->undone; }
@@ -64,6 +75,9 @@ private:
     void Restore(const State& state);
     void Edited();
     void Changed();
+    void Moved();
+    // Keeps the change from `before` to now, or joins it to the last one.
+    void Record(const State& before);
     void ForgetFieldHistory();
     // Whether replacing the selection by `replacement` is too long for Qt's editing.
     bool IsLong(const QString& replacement) const;
@@ -75,9 +89,15 @@ private:
     bool edited_ = false;     // a user's change whose textChanged is still to come
     bool restoring_ = false;  // the text is being set by this class
     bool historyPending_ = false;
+    bool typing_ = false;         // characters are being typed
+    bool runOpen_ = false;        // the last change was typing that more typing continues
+    bool grouped_ = false;        // changes now make one
+    bool groupRecorded_ = false;  // the group has begun its change
     std::function<void(qsizetype)> beforeText_;
     QMetaObject::Connection editedConnection_;
     QMetaObject::Connection changedConnection_;
+    QMetaObject::Connection cursorConnection_;
+    QMetaObject::Connection selectionConnection_;
 };
 
 }  // namespace forms

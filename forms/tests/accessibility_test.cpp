@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -130,6 +131,34 @@ TEST_F(SpokenFormTest, AnAnnouncedLabelAnnouncesEveryNewCaptionWithoutTakingTheF
     EXPECT_EQ(Announcement(form->Question), nullptr);
 }
 
+// A screen reader reads a dialog's labels that label nothing once more after
+// its description, or before an announcement in it: the labels say what they
+// are read for.
+TEST_F(SpokenFormTest, LabelsReadByTheWindowOrAnAnnouncementSaySo) {
+    const auto labelled = [](TLabel* label) {
+        std::vector<QAccessible::Role> roles;
+        for (const auto& [target, relation] :
+             Accessible(label->Widget())->relations(QAccessible::Labelled)) {
+            roles.push_back(target->role());
+        }
+        return roles;
+    };
+    EXPECT_EQ(labelled(form->Question), std::vector{QAccessible::Dialog});
+    EXPECT_TRUE(labelled(form->Empty).empty());
+    form->Result->SetCaption("R = 5,00");
+    EXPECT_EQ(labelled(form->Result),
+              (std::vector{QAccessible::Dialog, QAccessible::Notification}));
+}
+
+TEST_F(SpokenFormTest, ACaptionSpokenInMoreWordsKeepsItsLineAndIsHeardWhole) {
+    form->Result->SetCaption("R = 5,00", "R = 5,00 Ом");
+    EXPECT_EQ(form->Result->Caption(), "R = 5,00");
+    EXPECT_EQ(NameOf(form->Result->Widget()), "R = 5,00 Ом");
+    EXPECT_EQ(Announcement(form->Result)->text(QAccessible::Name), "R = 5,00 Ом");
+    form->Result->SetCaption("R = 6,00");
+    EXPECT_EQ(NameOf(form->Result->Widget()), "R = 6,00");
+}
+
 using Spoken = TestFormTest;
 
 TEST_F(Spoken, AnEmptyLabelInAGroupBoxIsNotNamedAfterTheGroup) {
@@ -146,6 +175,53 @@ TEST_F(Spoken, TheToggleActionOfASwitchRunsItsHandlerOnce) {
     actions->doAction(QAccessibleActionInterface::toggleAction());  // already checked
     EXPECT_TRUE(form->RadioA->Checked());
     EXPECT_EQ(form->events, (std::vector<std::string>{"click RadioA"}));
+}
+
+// A field is heard with what it holds at every length: Qt's own interface
+// took a long text, which the field does not show to Qt, for a password.
+TEST_F(Spoken, AFieldIsReadAsEditableTextWithItsContentAtEveryLength) {
+    const QString word(3000, QChar(u'ж'));
+    for (const int length : {40, 6000, 30'000}) {
+        SCOPED_TRACE(length);
+        QString text = "Закон Ома: " + word + " ток.";
+        while (text.size() < length) {
+            text += " напряжение";
+        }
+        form->Edit1->SetText(text.toStdString());
+        form->Edit1->SetFocus();
+        auto* field = static_cast<QLineEdit*>(form->Edit1->Widget());
+        field->setCursorPosition(3);
+        QAccessibleInterface* iface = Accessible(field);
+        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        EXPECT_FALSE(iface->state().passwordEdit);
+        EXPECT_TRUE(iface->state().editable);
+        EXPECT_EQ(iface->text(QAccessible::Value), text);
+        QAccessibleTextInterface* spoken = iface->textInterface();
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->characterCount(), text.size());
+        EXPECT_EQ(spoken->text(0, 5), "Закон");
+        const int size = static_cast<int>(text.size());
+        EXPECT_EQ(spoken->cursorPosition(), 3);
+        // Items longer than the stretch first looked at stay whole.
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(spoken->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), "Закон");
+        EXPECT_EQ(spoken->textAtOffset(1500, QAccessible::WordBoundary, &start, &end), word);
+        EXPECT_EQ(std::pair(start, end), std::pair(11, 3011));
+        EXPECT_EQ(spoken->textBeforeOffset(1500, QAccessible::WordBoundary, &start, &end), ": ");
+        EXPECT_EQ(spoken->textAfterOffset(1500, QAccessible::WordBoundary, &start, &end), " ");
+        EXPECT_EQ(spoken->textAtOffset(12, QAccessible::CharBoundary, &start, &end), "ж");
+        const QString sentence =
+            spoken->textAtOffset(1500, QAccessible::SentenceBoundary, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_TRUE(sentence.startsWith("Закон Ома: ") && sentence.contains("ток."));
+        EXPECT_EQ(spoken->textAtOffset(0, QAccessible::LineBoundary, &start, &end), text);
+        EXPECT_EQ(spoken->textAfterOffset(size - 1, QAccessible::WordBoundary, &start, &end), "");
+        QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+        ASSERT_NE(editable, nullptr);
+        editable->replaceText(0, 5, "Law");
+        EXPECT_EQ(field->text(), "Law" + text.mid(5));
+    }
 }
 
 // The tab stops of RadioGroup1, nothing chosen, whose items come between

@@ -133,6 +133,55 @@ TEST_F(Undo, ChangesOfALongSelectionAreUndoneToo) {
     EXPECT_EQ(QApplication::clipboard()->text(), longText) << "the cut text";
 }
 
+// Typing is kept as the classic field keeps it: the characters typed since
+// the caret last moved are one change, whatever their way in.
+TEST_F(Undo, ARunOfTypingIsOneChange) {
+    const struct {
+        const char* Name;
+        std::function<void()> Make;
+        QString Changed;
+        QString Undone;
+    } cases[] = {
+        {"typed", [] { forms::testing::Type("678"); }, "12,5678", "12,5"},
+        {"a dropped key between", [] { forms::testing::Type("6x7"); }, "12,567", "12,5"},
+        {"a caret move between",
+         [] {
+             forms::testing::Type("6");
+             Press(Qt::Key_Left);
+             forms::testing::Type("7");
+         },
+         "12,576", "12,56"},
+        {"Backspace between",
+         [] {
+             forms::testing::Type("67");
+             Press(Qt::Key_Backspace);
+         },
+         "12,56", "12,567"},
+        {"after a Backspace",
+         [] {
+             Press(Qt::Key_Backspace);
+             forms::testing::Type("67");
+         },
+         "12,67", "12,"},
+        {"over a selection",
+         [this] {
+             Field().setSelection(0, 2);
+             forms::testing::Type("34");
+         },
+         "34,5", "12,5"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Start();
+        row.Make();
+        ASSERT_EQ(Field().text(), row.Changed);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Field().text(), row.Undone);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Field().text(), row.Changed);
+    }
+}
+
 TEST_F(Undo, KeepsOnlyTheLastOfManyChanges) {
     Start();
     QApplication::clipboard()->setText(QString(1000, '9'));

@@ -1,5 +1,6 @@
 // What a screen reader gets from the calculator: the unit in words for each
-// mode, and a mode switch chosen through its accessibility action.
+// mode, the result with its unit, and a mode switch chosen through its
+// accessibility action.
 
 #include <QAccessible>
 #include <QWidget>
@@ -39,6 +40,47 @@ TEST_F(Spoken, TheUnitBoxTellsTheUnitOfEachModeInWords) {
         for (const auto& [number, words] : modes) {
             pupil::ClickOn(pupil::ModeSwitch(number));
             EXPECT_EQ(Said(unitBox, QAccessible::Description), QString::fromUtf8(words)) << number;
+        }
+    });
+}
+
+// The announcement that appeared last under the result line.
+QString Announced() {
+    QString said;
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form1->Label4->Widget());
+    for (int i = 0; i < line->childCount(); ++i) {
+        if (line->child(i)->role() == QAccessible::Notification) {
+            said = line->child(i)->text(QAccessible::Name);
+        }
+    }
+    return said;
+}
+
+// The pupil reads the unit in its box beside the result line; heard, the
+// result says it in words while the line on the screen stays as it is.
+TEST_F(Spoken, TheResultIsHeardWithItsUnit) {
+    RunProgram([] {
+        const struct {
+            int Switch;
+            const char* Line;
+            const char* Heard;
+        } cases[] = {
+            {1, "Удельное сопротивление: 5,00",
+             "Удельное сопротивление: 5,00 Ом на квадратный миллиметр на метр"},
+            {4, "Сопротивление проводника: 0,80", "Сопротивление проводника: 0,80 Ом"},
+        };
+        for (const auto& row : cases) {
+            SCOPED_TRACE(row.Switch);
+            pupil::ClickOn(pupil::ModeSwitch(row.Switch));
+            for (const auto& [number, value] : {std::pair{1, "5"}, {2, "2"}, {3, "2"}}) {
+                pupil::Field(number)->SetText("");
+                pupil::TypeInto(pupil::Field(number), value);
+            }
+            pupil::ClickOn(Form1->Button1);
+            EXPECT_EQ(Form1->Label4->Caption(), row.Line);
+            EXPECT_EQ(Announced(), QString::fromUtf8(row.Heard));
+            EXPECT_EQ(Said(Form1->Label4->Widget(), QAccessible::Name),
+                      QString::fromUtf8(row.Heard));
         }
     });
 }

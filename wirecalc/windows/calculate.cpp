@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "wirecalc/core/calculation.h"
 #include "wirecalc/windows/form1.h"
+#include "wirecalc/windows/unit_words.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ CalcMode CheckedMode(const TForm1& form) {
 }  // namespace
 
 void Calculate() {
-    const CalcOutcome outcome = Compute(CheckedMode(*Form1), Form1->Edit1->Text(),
-                                        Form1->Edit2->Text(), Form1->Edit3->Text());
+    const CalcMode mode = CheckedMode(*Form1);
+    const CalcOutcome outcome =
+        Compute(mode, Form1->Edit1->Text(), Form1->Edit2->Text(), Form1->Edit3->Text());
     if (outcome.Kind == CalcOutcomeKind::ZeroDivisor) {
         ShowMessage(outcome.Text);
         return;
     }
-    Form1->Label4->SetCaption(outcome.Text);
+    // Heard, the result line takes the unit that its box shows beside it.
+    Form1->Label4->SetCaption(outcome.Text, outcome.Text + " " + std::string(UnitWordsOf(mode)));
 }

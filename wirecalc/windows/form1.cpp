@@ -29,7 +29,7 @@ void ShowModeCaptions(TForm1& form, CalcMode mode) {
 // Applies the key rule of a number field; returns whether Enter was pressed.
 bool FilterKey(const TEdit& field, char32_t& key) {
     const KeyFilterResult result =
-        NumericKeyFilter(key, [&field] { return HoldsComma(field.Text()); });
+        NumericKeyFilter(key, [&field] { return field.TextHolds(U','); });
     key = result.Key;
     return result.IsEnter;
 }

@@ -54,6 +54,9 @@ public:
     TLabel(TForm* owner, const ControlDesign& design, QWidget* parent);
     std::string Caption() const;
     void SetCaption(std::string_view caption);
+    // A caption that a screen reader says in more words than the screen
+    // shows, where the screen shows the rest beside it (a unit in its box).
+    void SetCaption(std::string_view caption, std::string_view spoken);
     // Set when a label names the field it captions.
     void SetFocusControl(TControl* control);
 
@@ -64,6 +67,7 @@ private:
     void UpdateFocusControlName();
     TControl* focusControl_ = nullptr;
     bool announced_ = false;
+    bool spokenCaption_ = false;  // the spoken name is that of SetCaption's `spoken`
 };
 
 class TButton : public TControl {
@@ -96,6 +100,8 @@ public:
     TEdit(TForm* owner, const ControlDesign& design, QWidget* parent);
     std::string Text() const;
     void SetText(std::string_view text);
+    // Whether the text holds `character`, found without copying the text out.
+    bool TextHolds(char32_t character) const;
     TKeyPressEvent OnKeyPress;
 
 protected:
