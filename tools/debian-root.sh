@@ -58,7 +58,10 @@ mkdir -p "$cache"
 # Two runs at once make the bare root once.
 exec {lock}>"$cache/$suite.lock"
 flock "$lock"
-[ -f "$bare" ] || make_bare_root
+# A week-old root is made anew, before its release has moved too far from it.
+if [ ! -f "$bare" ] || [ -n "$(find "$bare" -mmin +10080)" ]; then
+    make_bare_root
+fi
 flock -u "$lock"
 
 root=$(mktemp -d "/var/tmp/ohmkit-$suite.XXXXXX")
