@@ -16,10 +16,12 @@
 #include <langinfo.h>
 
 #include "accessibility.h"
+#include "lost_window_watch.h"
 #include "message_box.h"
 #include "platform_start.h"
 #include "qt_text.h"
 #include "report_text.h"
+#include "screen_check.h"
 
 TApplication* Application = nullptr;
 
@@ -96,6 +98,7 @@ void TApplication::Initialize() {
         const forms::PlatformStartGuard guard(title_);
         platform_->argv = ProgramNameOnly(argv_);
         platform_->app = std::make_unique<QApplication>(platform_->argc, platform_->argv.data());
+        forms::RefuseUnusableScreen(title_);
     }
     if (!options_.DesktopFileName.empty()) {
         QGuiApplication::setDesktopFileName(forms::ToQString(options_.DesktopFileName));
@@ -112,6 +115,7 @@ void TApplication::Initialize() {
     }
     // After Qt's own accessibility factory, before the first window.
     forms::InstallAccessibility();
+    forms::LostWindowWatch::Install();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
@@ -165,8 +169,10 @@ void TApplication::WindowHidden() {
 
 void TApplication::EndIfNoWindowVisible() {
     endCheckQueued_ = false;
+    // By what the program showed: a window the platform failed to show must
+    // not end the program (and with it the pupil's test).
     for (const auto& form : forms_) {
-        if (form->Visible()) {
+        if (form->Wanted()) {
             return;
         }
     }

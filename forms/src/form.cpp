@@ -18,6 +18,7 @@
 #include "look.h"
 #include "placement.h"
 #include "qt_text.h"
+#include "screen_check.h"
 
 namespace {
 
@@ -272,8 +273,9 @@ void TForm::Place(const FormDesign& design) {
     if (design.Position != poDesigned) {
         const QRect area =
             design.Position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = forms::CentredOn(area, window_->size() + frame);
-    } else if (QScreen* there = QGuiApplication::screenAt(at)) {
+        at = forms::CentredOn(area, window_->size() + frame, at);
+    } else if (QScreen* there = QGuiApplication::screenAt(at);
+               there != nullptr && forms::UnusableScreen(forms::ValuesOf(*there)).empty()) {
         screen = there;
     }
     window_->Place(at, screen->availableGeometry(), design.BorderStyle == bsSizeable, frame);
@@ -304,6 +306,7 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
+    wanted_ = true;
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -314,12 +317,14 @@ void TForm::Show() {
 }
 
 void TForm::Hide() {
+    wanted_ = false;
     window_->hide();
     Application->WindowHidden();
 }
 
 void TForm::Close() {
     if (Application->MainForm() == this) {
+        wanted_ = false;
         window_->hide();
         Application->Terminate();
     } else {

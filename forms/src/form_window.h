@@ -22,6 +22,9 @@ public:
     // lies on `area`. `frame` is the classic frame's size; at the first
     // showing the window manager's own is used once another window has one.
     void Place(QPoint at, const QRect& area, bool resizable, QSize frame);
+    // Another program destroyed the platform window: closed as by its close
+    // box, and made anew when shown again.
+    void PlatformWindowLost();
 
 protected:
     void showEvent(QShowEvent* event) override;

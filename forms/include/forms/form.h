@@ -26,6 +26,9 @@ public:
     const std::string& Name() const { return name_; }
     std::string Caption() const;
     bool Visible() const;
+    // Whether the program has shown it and not hidden it since, whatever the
+    // platform made of the showing.
+    bool Wanted() const { return wanted_; }
     // Visible, in front and active.
     void Show();
     // Invisible; the controls keep their state.
@@ -78,6 +81,7 @@ private:
     TModalResult modalResult_ = mrNone;
     std::vector<QWidget*> tabChain_;
     bool shownBefore_ = false;
+    bool wanted_ = false;
 };
 
 // A window class's member for one control of its design, found by name when
