@@ -66,7 +66,7 @@ TEST(Placement, UnsoundAreasMoveNothingAndNeverOverflow) {
         EXPECT_EQ(fitted.At, QPoint(350, 300));
     }
     EXPECT_TRUE(forms::IsSoundArea(kAtScale1000));
-    EXPECT_FALSE(forms::IsSoundArea(QRect(INT_MAX - 10, 0, 100, 100)));
+    EXPECT_FALSE(forms::IsSoundArea(QRect(QPoint(INT_MAX - 10, 0), QPoint(INT_MAX - 1, 99))));
 }
 
 struct FitCase {

@@ -105,8 +105,8 @@ TEST(ProgramEnd, AnotherDestroyedWindowIsClosedAndCanBeShownAgain) {
                 other->Show();
                 main->Hide();
                 DestroyFromOutside(other);
-                QTimer::singleShot(50, [&] {
-                    // Only reached while the program goes on.
+                // Only reached while the program goes on.
+                QTimer::singleShot(50, main->Widget(), [&] {
                     other->Show();
                     shownAgain = other->Visible() && other->Widget()->windowHandle() != nullptr;
                     main->Close();
@@ -132,7 +132,7 @@ TEST(ProgramEnd, AWindowThePlatformDidNotShowDoesNotEndTheProgram) {
         other->Show();
         other->Widget()->hide();  // as if the showing failed
         main->Hide();
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, main->Widget(), [&] {
             stillRunning = true;
             other->Close();
         });
