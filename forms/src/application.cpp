@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -31,6 +32,9 @@ struct TApplication::Platform {
     std::array<char*, 2> argv{};
     std::unique_ptr<QApplication> app;
     QTranslator translator;
+    // The context of the screens' signals: they end with the application object.
+    QObject screens;
+    bool screenChangeQueued = false;
 };
 
 namespace {
@@ -116,6 +120,38 @@ void TApplication::Initialize() {
     // After Qt's own accessibility factory, before the first window.
     forms::InstallAccessibility();
     forms::LostWindowWatch::Install();
+    FollowScreens();
+}
+
+void TApplication::FollowScreens() {
+    QObject* context = &platform_->screens;
+    // A change of screens comes as several signals: the windows follow once, after them.
+    const auto changed = [this, context] {
+        if (platform_->screenChangeQueued) {
+            return;
+        }
+        platform_->screenChangeQueued = true;
+        QTimer::singleShot(0, context, [this] {
+            platform_->screenChangeQueued = false;
+            for (const auto& form : forms_) {
+                form->ScreenChanged();
+            }
+        });
+    };
+    const auto follow = [context, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, context, changed);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, context, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        follow(screen);
+    }
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context,
+                     [follow, changed](QScreen* screen) {
+                         follow(screen);
+                         changed();
+                     });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, changed);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context, changed);
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {

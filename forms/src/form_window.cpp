@@ -61,6 +61,20 @@ void FormWindow::Place(QPoint at, const QRect& area, bool resizable, QSize frame
     move(fitted.At);
 }
 
+void FormWindow::KeepOnScreen(const QRect& area) {
+    area_ = area;
+    const QMargins margins = FrameOf(this);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QPoint at = frameGeometry().topLeft();
+    const Fitted fitted = FittedOnScreen(at, size(), frame, area, resizable_);
+    if (fitted.Client != size()) {
+        resize(fitted.Client);
+    }
+    if (fitted.At != at) {
+        move(fitted.At);
+    }
+}
+
 void FormWindow::PlatformWindowLost() {
     form_.Close();
     destroy();

@@ -3,9 +3,12 @@
 #include <QPoint>
 #include <QRect>
 #include <climits>
+#include <string>
 #include <vector>
 
+#include "form_window.h"
 #include "placement.h"
+#include "test_window.h"
 
 namespace {
 
@@ -148,4 +151,53 @@ TEST(Placement, AWindowIsFittedToItsScreenAsLittleAsNeeded) {
         EXPECT_EQ(fitted.Client, c.expectedClient) << c.what;
         EXPECT_EQ(fitted.At, c.expectedAt) << c.what;
     }
+}
+
+struct ScreenChangeCase {
+    const char* what;
+    QRect area;
+    bool smallerThanTheWindow;
+};
+
+const std::vector<ScreenChangeCase> kScreenChanges{
+    {"room enough: stays", QRect(0, 0, 640, 480), false},
+    {"a screen smaller than the window", QRect(50, 40, 300, 200), true},
+    {"a screen gone", QRect(), false},
+};
+
+template <class Form>
+void ExpectToFollowTheScreen(bool resizable) {
+    for (const ScreenChangeCase& c : kScreenChanges) {
+        const std::string what = std::string(c.what) + (resizable ? ", resizable" : ", fixed");
+        TestApplication app;
+        Form* form = nullptr;
+        app.app.CreateForm(form);
+        form->Show();
+        forms::testing::Settle();
+        QWidget* window = form->Widget();
+        const QRect before = window->frameGeometry();
+        dynamic_cast<forms::FormWindow&>(*window).KeepOnScreen(c.area);
+        forms::testing::Settle();
+        const QRect after = window->frameGeometry();
+        if (!c.area.isValid()) {
+            EXPECT_EQ(after, before) << what;
+            continue;
+        }
+        const bool shrinks = c.smallerThanTheWindow && resizable;
+        EXPECT_EQ(after.size() != before.size(), shrinks) << what;
+        if (c.smallerThanTheWindow && !resizable) {
+            EXPECT_EQ(after.topLeft(), c.area.topLeft()) << what;
+        } else {
+            EXPECT_TRUE(c.area.contains(after)) << what;
+        }
+        const forms::testing::ScrollBars bars = forms::testing::ScrollBarsOf(form);
+        EXPECT_EQ(bars.Horizontal && bars.Vertical, shrinks) << what;
+    }
+}
+
+// A shown window after its screen changed: on the new area by its real frame,
+// a resizable one shrunk with its scroll bars, a fixed one keeping its size.
+TEST(Placement, AShownWindowFollowsItsScreenWhenItShrinks) {
+    ExpectToFollowTheScreen<TTestForm>(true);
+    ExpectToFollowTheScreen<TPagesForm>(false);
 }
