@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -16,10 +17,12 @@
 #include <langinfo.h>
 
 #include "accessibility.h"
+#include "lost_window_watch.h"
 #include "message_box.h"
 #include "platform_start.h"
 #include "qt_text.h"
 #include "report_text.h"
+#include "screen_check.h"
 
 TApplication* Application = nullptr;
 
@@ -29,6 +32,9 @@ struct TApplication::Platform {
     std::array<char*, 2> argv{};
     std::unique_ptr<QApplication> app;
     QTranslator translator;
+    // The context of the screens' signals: they end with the application object.
+    QObject screens;
+    bool screenChangeQueued = false;
 };
 
 namespace {
@@ -96,6 +102,7 @@ void TApplication::Initialize() {
         const forms::PlatformStartGuard guard(title_);
         platform_->argv = ProgramNameOnly(argv_);
         platform_->app = std::make_unique<QApplication>(platform_->argc, platform_->argv.data());
+        forms::RefuseUnusableScreen(title_);
     }
     if (!options_.DesktopFileName.empty()) {
         QGuiApplication::setDesktopFileName(forms::ToQString(options_.DesktopFileName));
@@ -112,6 +119,39 @@ void TApplication::Initialize() {
     }
     // After Qt's own accessibility factory, before the first window.
     forms::InstallAccessibility();
+    forms::LostWindowWatch::Install();
+    FollowScreens();
+}
+
+void TApplication::FollowScreens() {
+    QObject* context = &platform_->screens;
+    // A change of screens comes as several signals: the windows follow once, after them.
+    const auto changed = [this, context] {
+        if (platform_->screenChangeQueued) {
+            return;
+        }
+        platform_->screenChangeQueued = true;
+        QTimer::singleShot(0, context, [this] {
+            platform_->screenChangeQueued = false;
+            for (const auto& form : forms_) {
+                form->ScreenChanged();
+            }
+        });
+    };
+    const auto follow = [context, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, context, changed);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, context, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        follow(screen);
+    }
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context,
+                     [follow, changed](QScreen* screen) {
+                         follow(screen);
+                         changed();
+                     });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, changed);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context, changed);
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
@@ -165,8 +205,10 @@ void TApplication::WindowHidden() {
 
 void TApplication::EndIfNoWindowVisible() {
     endCheckQueued_ = false;
+    // By what the program showed: a window the platform failed to show must
+    // not end the program (and with it the pupil's test).
     for (const auto& form : forms_) {
-        if (form->Visible()) {
+        if (form->Wanted()) {
             return;
         }
     }

@@ -18,6 +18,7 @@
 #include "look.h"
 #include "placement.h"
 #include "qt_text.h"
+#include "screen_check.h"
 
 namespace {
 
@@ -212,7 +213,11 @@ std::vector<QWidget*> ChainTabStops(const BuiltControl& form) {
 }  // namespace
 
 TForm::TForm(const FormDesign& design)
-    : name_(design.Name), window_(std::make_unique<forms::FormWindow>(*this)) {
+    : name_(design.Name),
+      window_(std::make_unique<forms::FormWindow>(*this)),
+      designedBounds_(design.Bounds),
+      position_(design.Position),
+      borderStyle_(design.BorderStyle) {
     Build(design);
     forms::ExposeWindow(*this, design);
 }
@@ -230,7 +235,7 @@ void TForm::Build(const FormDesign& design) {
     ConnectFocusControls(built, name_);
     window_->SetDesignedClientSize(client);
     tabChain_ = ChainTabStops(built.Form);
-    Place(design);
+    Place();
 }
 
 // Each row in its parent, which must be declared before it, with the look it inherits.
@@ -265,18 +270,27 @@ void TForm::CreateControls(const FormDesign& design, forms::BuiltControls& built
     }
 }
 
-void TForm::Place(const FormDesign& design) {
-    const QSize frame = forms::FrameExtra(design.BorderStyle);
-    QPoint at(design.Bounds.Left, design.Bounds.Top);
+void TForm::Place() {
+    const QSize frame = forms::FrameExtra(borderStyle_);
+    QPoint at(designedBounds_.Left, designedBounds_.Top);
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (design.Position != poDesigned) {
+    if (position_ != poDesigned) {
         const QRect area =
-            design.Position == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = forms::CentredOn(area, window_->size() + frame);
-    } else if (QScreen* there = QGuiApplication::screenAt(at)) {
+            position_ == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
+        at = forms::CentredOn(area, window_->DesignedClientSize() + frame, at);
+    } else if (QScreen* there = QGuiApplication::screenAt(at);
+               there != nullptr && forms::UnusableScreen(forms::ValuesOf(*there)).empty()) {
         screen = there;
     }
-    window_->Place(at, screen->availableGeometry(), design.BorderStyle == bsSizeable, frame);
+    window_->Place(at, screen->availableGeometry(), borderStyle_ == bsSizeable, frame);
+}
+
+void TForm::ScreenChanged() {
+    if (window_->isVisible()) {
+        window_->KeepOnScreen(window_->screen()->availableGeometry());
+    } else {
+        Place();
+    }
 }
 
 QWidget* TForm::FirstTabStop(const QWidget* within) const {
@@ -304,6 +318,7 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
+    wanted_ = true;
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -314,12 +329,14 @@ void TForm::Show() {
 }
 
 void TForm::Hide() {
+    wanted_ = false;
     window_->hide();
     Application->WindowHidden();
 }
 
 void TForm::Close() {
     if (Application->MainForm() == this) {
+        wanted_ = false;
         window_->hide();
         Application->Terminate();
     } else {

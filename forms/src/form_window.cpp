@@ -55,10 +55,29 @@ void FormWindow::Place(QPoint at, const QRect& area, bool resizable, QSize frame
     placedAt_ = at;
     area_ = area;
     resizable_ = resizable;
-    // Its scroll bars then reach the controls beyond the screen's edge.
-    const QSize client = resizable ? designed_.boundedTo(area.size() - frame) : designed_;
-    resize(client);
-    move(KeptOnScreen(QRect(at, client + frame), area));
+    // A resizable window's scroll bars then reach the controls beyond the screen's edge.
+    const Fitted fitted = FittedOnScreen(at, designed_, frame, area, resizable);
+    resize(fitted.Client);
+    move(fitted.At);
+}
+
+void FormWindow::KeepOnScreen(const QRect& area) {
+    area_ = area;
+    const QMargins margins = FrameOf(this);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QPoint at = frameGeometry().topLeft();
+    const Fitted fitted = FittedOnScreen(at, size(), frame, area, resizable_);
+    if (fitted.Client != size()) {
+        resize(fitted.Client);
+    }
+    if (fitted.At != at) {
+        move(fitted.At);
+    }
+}
+
+void FormWindow::PlatformWindowLost() {
+    form_.Close();
+    destroy();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@ public:
     QWidget* Surface() const { return surface_; }
     // The size of the client area as designed: the window's size and base size.
     void SetDesignedClientSize(QSize size);
+    QSize DesignedClientSize() const { return designed_; }
     // Grows the surface to hold every control (after a label has grown).
     void UpdateExtent();
     // Puts the frame's top left at `at`, moved in by as little as needed (and
@@ -22,6 +23,12 @@ public:
     // lies on `area`. `frame` is the classic frame's size; at the first
     // showing the window manager's own is used once another window has one.
     void Place(QPoint at, const QRect& area, bool resizable, QSize frame);
+    // A shown window on a screen that changed: moved onto `area` by as little
+    // as needed, by its real frame, and a resizable one shrunk to it if larger.
+    void KeepOnScreen(const QRect& area);
+    // Another program destroyed the platform window: closed as by its close
+    // box, and made anew when shown again.
+    void PlatformWindowLost();
 
 protected:
     void showEvent(QShowEvent* event) override;

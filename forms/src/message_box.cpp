@@ -11,8 +11,10 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "frame_estimate.h"
+#include "frame_request.h"
 #include "placement.h"
 #include "wrapped_text_view.h"
 
@@ -178,16 +180,25 @@ bool MessageBox::ReadsLeftToRight() const {
 
 void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Centred by the frame the window manager gives the program's windows,
-    // so that it need not move once framed.
-    Centre(ExpectedFrame(this));
+    // Not yet on the screen: centred by the frame the window manager says it
+    // will give, or else by the frame of the program's other windows.
+    if (const std::optional<QMargins> frame = RequestedFrame(this)) {
+        framed_ = true;
+        Centre(*frame);
+    } else {
+        Centre(ExpectedFrame(this));
+    }
 }
 
 bool MessageBox::event(QEvent* event) {
+    // Without the window manager's word, checked once the frame is there: a
+    // paint before the window manager framed the box proves nothing.
     if (event->type() == QEvent::Paint && !framed_) {
-        framed_ = true;
-        if (const QMargins frame = FrameOf(this); frame != centredWithFrame_) {
-            Centre(frame);
+        if (const QMargins frame = FrameOf(this); !frame.isNull()) {
+            framed_ = true;
+            if (frame != centredWithFrame_) {
+                Centre(frame);
+            }
         }
     }
     return QDialog::event(event);
@@ -196,7 +207,13 @@ bool MessageBox::event(QEvent* event) {
 void MessageBox::Centre(const QMargins& frame) {
     centredWithFrame_ = frame;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(CentredOn(screen, size().grownBy(frame)));
+    const QPoint outer = CentredOn(screen, size().grownBy(frame));
+    if (FrameOf(this).isNull()) {
+        // Not framed yet: Qt places the client area, and the frame comes around it.
+        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+    } else {
+        move(outer);
+    }
 }
 
 void MessageBox::Run(const QString& title, const QString& text, Icon icon) {

@@ -31,7 +31,7 @@ private:
     QString text_;
     Icon icon_;
     QMargins centredWithFrame_;
-    bool framed_ = false;  // the frame's real margins were checked
+    bool framed_ = false;  // centred by the frame's real margins
 };
 
 }  // namespace forms

@@ -1,9 +1,11 @@
 #include "screen_reader_watch.h"
 
+#include <malloc.h>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QTimer>
 
 namespace forms {
 namespace {
@@ -15,7 +17,9 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kRegistryService = QStringLiteral("org.a11y.atspi.Registry");
 const QString kRegistryPath = QStringLiteral("/org/a11y/atspi/registry");
 const QString kRegistryInterface = QStringLiteral("org.a11y.atspi.Registry");
-const QString kConnectionName = QStringLiteral("forms_screen_reader_watch");
+// The name under which Qt's accessibility bridge connects to the same bus:
+// one connection reads and decodes each of the registry's signals once for both.
+const QString kConnectionName = QStringLiteral("a11y");
 
 std::vector<EventListener> ListenersOf(const QDBusMessage& reply) {
     std::vector<EventListener> listeners;
@@ -38,7 +42,15 @@ std::vector<EventListener> ListenersOf(const QDBusMessage& reply) {
 
 }  // namespace
 
-ScreenReaderWatch::ScreenReaderWatch(QObject* parent) : QObject(parent), registryBus_(QString()) {
+ScreenReaderWatch::ScreenReaderWatch(QObject* parent)
+    : QObject(parent),
+      registryBus_(QString()),
+      listenerReads_([this](ListenerReads::Done done) { ReadListeners(std::move(done)); },
+                     [this](const ListenerReads::Listeners& listeners) {
+                         listeners_ = listeners;
+                         Update();
+                         ReleaseAfterStorm();
+                     }) {
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected()) {
         return;
@@ -53,12 +65,6 @@ ScreenReaderWatch::ScreenReaderWatch(QObject* parent) : QObject(parent), registr
             ConnectRegistry(reply.arguments().at(0).toString());
         }
     });
-}
-
-ScreenReaderWatch::~ScreenReaderWatch() {
-    if (registryBus_.isConnected()) {
-        QDBusConnection::disconnectFromBus(kConnectionName);
-    }
 }
 
 void ScreenReaderWatch::ReadStatus() {
@@ -92,21 +98,39 @@ void ScreenReaderWatch::ConnectRegistry(const QString& address) {
                              QString::fromLatin1(signal), this,
                              SLOT(ListenersChanged(QDBusMessage)));
     }
-    ReadListeners();
+    listenerReads_.Changed();
 }
 
 void ScreenReaderWatch::ListenersChanged(const QDBusMessage& /*message*/) {
-    ReadListeners();
+    ++changesSinceRead_;
+    listenerReads_.Changed();
 }
 
-void ScreenReaderWatch::ReadListeners() {
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        kRegistryService, kRegistryPath, kRegistryInterface, QStringLiteral("GetRegisteredEvents"));
-    OnReply(registryBus_.asyncCall(call), [this](const QDBusMessage& reply) {
-        if (reply.type() == QDBusMessage::ReplyMessage) {
-            listeners_ = ListenersOf(reply);
-            Update();
-        }
+void ScreenReaderWatch::ReleaseAfterStorm() {
+    // A storm of signals queues tens of megabytes of messages; once they are
+    // handled, the allocator keeps the freed pages unless asked to let them go.
+    constexpr int kStorm = 100;
+    if (changesSinceRead_ > kStorm) {
+        malloc_trim(0);
+    }
+    changesSinceRead_ = 0;
+}
+
+void ScreenReaderWatch::ReadListeners(ListenerReads::Done done) {
+    // A moment's wait lets a storm's changes gather, and leaves the registry to
+    // the storm's own calls meanwhile.
+    constexpr int kGatherMs = 50;
+    QTimer::singleShot(kGatherMs, this, [this, done = std::move(done)]() mutable {
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(kRegistryService, kRegistryPath, kRegistryInterface,
+                                           QStringLiteral("GetRegisteredEvents"));
+        OnReply(registryBus_.asyncCall(call), [done = std::move(done)](const QDBusMessage& reply) {
+            if (reply.type() == QDBusMessage::ReplyMessage) {
+                done(ListenersOf(reply));
+            } else {
+                done(std::nullopt);
+            }
+        });
     });
 }
 

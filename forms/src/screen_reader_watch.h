@@ -3,6 +3,7 @@
 #include <QObject>
 #include <vector>
 
+#include "listener_reads.h"
 #include "screen_reader.h"
 
 class QDBusMessage;
@@ -12,12 +13,12 @@ namespace forms {
 
 // Follows the desktop's screen-reader setting on the session bus and the
 // event listeners of the accessibility registry, and sets ScreenReader from
-// them. Every call is asynchronous, so a missing bus costs the start-up nothing.
+// them. Every call is asynchronous, so a missing bus costs the start-up nothing,
+// and the registry is read one call at a time, whatever storm of changes it signals.
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
     explicit ScreenReaderWatch(QObject* parent);
-    ~ScreenReaderWatch() override;
 
 private slots:
     void StatusChanged(const QDBusMessage& message);
@@ -26,13 +27,16 @@ private slots:
 private:
     void ReadStatus();
     void ConnectRegistry(const QString& address);
-    void ReadListeners();
+    void ReadListeners(ListenerReads::Done done);
     void OnReply(const QDBusPendingCall& call, std::function<void(const QDBusMessage&)> handler);
     void Update();
+    void ReleaseAfterStorm();
 
     QDBusConnection registryBus_;
     bool screenReaderEnabled_ = false;
     std::vector<EventListener> listeners_;
+    ListenerReads listenerReads_;
+    int changesSinceRead_ = 0;
 };
 
 }  // namespace forms

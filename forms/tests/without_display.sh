@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts PROGRAM where no display or platform plug-in can be had: each time it
-# must print one line that names what is missing and exit with status 1.
+# Starts PROGRAM where no display or platform plug-in can be had, or on a screen
+# whose scale or size the windows cannot use: each time it must print one line
+# that names what is missing or wrong and exit with status 1.
 program=$1
 name=$(basename "$program")
 failures=0
@@ -30,4 +31,10 @@ check 'cannot open the display :979' DISPLAY=:979
 # Whether or not qt6-wayland is installed.
 check 'install the package qt6-wayland|WAYLAND_DISPLAY is not set' QT_QPA_PLATFORM=wayland
 check 'plug-in "none" is missing$' QT_QPA_PLATFORM=none
+for scale in 0 -1 nan 0.001 1000; do
+    check "the screen scale $scale is outside 0.5 to 32\$" QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale
+done
+check 'the screen scale 1041.67 is outside' QT_QPA_PLATFORM=offscreen QT_FONT_DPI=100000
+check 'the screen of 267×267 pixels at scale 3 is smaller than 320×240$' \
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=3
 exit $((failures > 0))

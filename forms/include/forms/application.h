@@ -65,6 +65,8 @@ public:
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
+    // Keeps the windows on the screens as their geometry changes.
+    void FollowScreens();
     void EndIfNoWindowVisible();
 
     char** argv_;

@@ -26,6 +26,9 @@ public:
     const std::string& Name() const { return name_; }
     std::string Caption() const;
     bool Visible() const;
+    // Whether the program has shown it and not hidden it since, whatever the
+    // platform made of the showing.
+    bool Wanted() const { return wanted_; }
     // Visible, in front and active.
     void Show();
     // Invisible; the controls keep their state.
@@ -45,6 +48,9 @@ public:
     QWidget* FirstTabStop(const QWidget* within) const;
     // Called by a control whose size changed, so scroll bars can follow.
     void ControlResized();
+    // Called by the layer when a screen's geometry changed: a shown window is
+    // kept on its screen, a hidden one placed anew for its next showing.
+    void ScreenChanged();
 
     // A name or kind that does not match the design is a programming error:
     // the program stops naming the window and the control.
@@ -68,7 +74,8 @@ private:
     // the labels' focus controls and chains the tab stops.
     void Build(const FormDesign& design);
     void CreateControls(const FormDesign& design, forms::BuiltControls& built);
-    void Place(const FormDesign& design);
+    // Where the design puts the window on the screen as it is now.
+    void Place();
     void FocusFirstTabStop();
 
     std::string name_;
@@ -78,6 +85,11 @@ private:
     TModalResult modalResult_ = mrNone;
     std::vector<QWidget*> tabChain_;
     bool shownBefore_ = false;
+    // What placing the window needs of the design, kept for a change of screen.
+    TRect designedBounds_;
+    TPosition position_;
+    TBorderStyle borderStyle_;
+    bool wanted_ = false;
 };
 
 // A window class's member for one control of its design, found by name when
