@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "text_boundaries.h"
 
 namespace forms {
@@ -19,11 +20,10 @@ namespace {
 void SetQuietly(QLineEdit& field, const QString& text, const std::function<void()>& placeCaret) {
     const QString before = field.text();
     const int cursor = field.cursorPosition();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    field.setText(text);
-    placeCaret();
-    QAccessible::installUpdateHandler(previous);
+    Unheard([&] {
+        field.setText(text);
+        placeCaret();
+    });
     if (!QAccessible::isActive()) {
         return;
     }
