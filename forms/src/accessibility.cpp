@@ -242,6 +242,13 @@ void ExposeWindow(TForm& form, const FormDesign& design) {
     new WindowDescription(form.Widget(), labels);
 }
 
+void Unheard(const std::function<void()>& change) {
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(previous);
+}
+
 void Announce(QWidget* owner, const QString& text) {
     Announcement* announcement = nullptr;
     for (QObject* child : owner->children()) {

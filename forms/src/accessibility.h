@@ -4,6 +4,7 @@
 // would get wrong, and spoken announcements.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 class TForm;
@@ -26,5 +27,10 @@ void ExposeWindow(TForm& form, const FormDesign& design);
 
 // Has a screen reader speak the text at once, without moving the focus.
 void Announce(QWidget* owner, const QString& text);
+
+// Runs `change` without telling assistive tools of it, for changes they
+// learn of otherwise (a field's text set again whole, a selection that its
+// focus event reports).
+void Unheard(const std::function<void()>& change);
 
 }  // namespace forms

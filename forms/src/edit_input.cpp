@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 
 #include "edit_keys.h"
 #include "edit_widget.h"
@@ -71,7 +72,13 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
 // composition that begins over a selection removes it, and its commit then
 // continues that change.
 void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
-    preedit_ = event->preeditString();
+    composing_ = {event->preeditString(), {}};
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+        if (attribute.type == QInputMethodEvent::TextFormat && format.isValid()) {
+            composing_.Formats.append({attribute.start, attribute.length, format});
+        }
+    }
     undo_.Type([&] { undo_.Group([&] { ApplyInputMethod(*event); }); });
     event->accept();
     if (ShowsLongText()) {

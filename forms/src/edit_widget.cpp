@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 
+#include "accessibility.h"
 #include "edit_menu.h"
 #include "text_boundaries.h"
 
@@ -41,11 +42,15 @@ bool EditWidget::event(QEvent* event) {
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
     ShowSelection(true);
-    QLineEdit::focusInEvent(event);
-    // Qt selects all on Tab, Backtab and shortcut focus; focus set by code too.
-    if (event->reason() == Qt::OtherFocusReason) {
-        selectAll();
-    }
+    // A screen reader hears the selection with the focus: told of it first
+    // as well, it would read the text twice.
+    Unheard([&] {
+        QLineEdit::focusInEvent(event);
+        // Qt selects all on Tab, Backtab and shortcut focus; focus set by code too.
+        if (event->reason() == Qt::OtherFocusReason) {
+            selectAll();
+        }
+    });
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {
@@ -162,7 +167,7 @@ void EditWidget::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     const QRect line = LineRect();
-    longView_.Show(text(), cursorPosition(), preedit_, line.width(), font());
+    longView_.Show(text(), cursorPosition(), composing_, line.width(), font());
     // The baseline stays where the font's own ascent puts it.
     const QPointF origin = line.topLeft() - QPoint(0, longView_.Ascent() - fontMetrics().ascent());
     painter.setPen(palette().text().color());

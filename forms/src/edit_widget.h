@@ -84,7 +84,7 @@ private:
     OneLevelUndo undo_{*this};
     LineEditing editing_{*this, undo_};
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began
-    QString preedit_;            // what an input method is composing at the cursor
+    Composition composing_;      // what an input method is composing at the cursor
     QBasicTimer tripleClickTimer_;
     QPointF tripleClickAt_;
 };

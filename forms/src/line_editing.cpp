@@ -41,6 +41,7 @@ void LineEditing::Prepare(qsizetype length) {
 }
 
 void LineEditing::Follow(qsizetype length) {
+    rightToLeft_.reset();
     const bool longText = length >= kMinLength;
     if (longText != Active()) {
         field_.setEchoMode(longText ? QLineEdit::NoEcho : QLineEdit::Normal);
@@ -71,7 +72,7 @@ void LineEditing::MoveTo(qsizetype position, bool select) {
 void LineEditing::MoveByCharacter(bool forward, bool select) {
     const QString text = field_.text();
     const qsizetype cursor = field_.cursorPosition();
-    if (IsRightToLeft(text)) {
+    if (RightToLeft()) {
         forward = !forward;
     }
     MoveTo(forward ? NextCharacter(text, cursor) : PreviousCharacter(text, cursor), select);
@@ -80,10 +81,17 @@ void LineEditing::MoveByCharacter(bool forward, bool select) {
 void LineEditing::MoveByWord(bool forward, bool select) {
     const QString text = field_.text();
     const qsizetype cursor = field_.cursorPosition();
-    if (IsRightToLeft(text)) {
+    if (RightToLeft()) {
         forward = !forward;
     }
     MoveTo(forward ? NextWord(text, cursor) : PreviousWord(text, cursor), select);
+}
+
+bool LineEditing::RightToLeft() const {
+    if (!rightToLeft_) {
+        rightToLeft_ = IsRightToLeft(field_.text());
+    }
+    return *rightToLeft_;
 }
 
 void LineEditing::DeleteWord(bool forward) {

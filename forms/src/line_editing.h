@@ -1,6 +1,7 @@
 #pragma once
 #include <QClipboard>
 #include <QString>
+#include <optional>
 
 #include "long_line_view.h"
 
@@ -55,9 +56,13 @@ private:
     // Qt's field copies every selection it makes by keys into the mouse
     // selection, where the desktop has one.
     void OfferSelection() const;
+    // Whether the arrows swap; found once per text, a long one of digits
+    // only being read to its end.
+    bool RightToLeft() const;
 
     QLineEdit& field_;
     OneLevelUndo& undo_;
+    mutable std::optional<bool> rightToLeft_;
 };
 
 }  // namespace forms

@@ -33,13 +33,12 @@ qsizetype CharacterEnd(const QString& text, qsizetype position) {
 }
 
 // Lays out text[from, to) as one line, control characters shown as blanks
-// the way a field shows them, `preedit` inserted at `preeditIn` of the piece.
+// the way a field shows them, `preedit` composed at `preeditIn` of the piece,
+// laid out apart as Qt's field lays it out.
 void LayOut(QTextLayout& layout, const QString& text, qsizetype from, qsizetype to,
-            const QFont& font, const QString& preedit = {}, qsizetype preeditIn = -1) {
+            const QFont& font, const QString& preedit = {}, qsizetype preeditIn = -1,
+            QList<QTextLayout::FormatRange> preeditFormats = {}) {
     QString piece = text.mid(from, to - from);
-    if (preeditIn >= 0) {
-        piece.insert(preeditIn, preedit);
-    }
     for (QChar& character : piece) {
         if ((character.unicode() < 0x20 && character.unicode() != 0x09) ||
             character == QChar::LineSeparator || character == QChar::ParagraphSeparator ||
@@ -48,6 +47,11 @@ void LayOut(QTextLayout& layout, const QString& text, qsizetype from, qsizetype 
         }
     }
     layout.setText(piece);
+    layout.setPreeditArea(static_cast<int>(preeditIn), preedit);
+    for (QTextLayout::FormatRange& format : preeditFormats) {
+        format.start += static_cast<int>(preeditIn);
+    }
+    layout.setFormats(preeditIn >= 0 ? preeditFormats : QList<QTextLayout::FormatRange>());
     layout.setFont(font);
     QTextOption option;
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -77,8 +81,10 @@ qsizetype FirstFitting(const QString& text, qsizetype end, qreal room, qsizetype
 
 }  // namespace
 
-void LongLineView::Show(const QString& text, qsizetype cursor, const QString& preedit, int width,
-                        const QFont& font) {
+void LongLineView::Show(const QString& text, qsizetype cursor, const Composition& composing,
+                        int width, const QFont& font) {
+    const QString& preedit = composing.Text;
+    preeditFormats_ = composing.Formats;
     const qsizetype span = SpanFor(width);
     // The cursor's own pixel stays inside, and so does what is being composed.
     const qreal room = width - 1 - QFontMetricsF(font).horizontalAdvance(preedit);
@@ -89,8 +95,8 @@ void LongLineView::Show(const QString& text, qsizetype cursor, const QString& pr
     if (XOf(InPiece(cursor_)) > room) {
         first_ = FirstFitting(text, cursor_, room, span, font);
         LayOutFrom(text, span, font);
-    } else if (first_ > 0 && InText(layout_.text().size()) == text.size() &&
-               XOf(layout_.text().size()) < width - 1) {
+    } else if (first_ > 0 && InText(PieceLength()) == text.size() &&
+               XOf(PieceLength()) < width - 1) {
         // A text shortened at its end still fills the field up to its right edge.
         first_ = FirstFitting(text, text.size(), room, span, font);
         LayOutFrom(text, span, font);
@@ -100,7 +106,7 @@ void LongLineView::Show(const QString& text, qsizetype cursor, const QString& pr
 void LongLineView::LayOutFrom(const QString& text, qsizetype span, const QFont& font) {
     const qsizetype end = CharacterEnd(text, std::min(text.size(), first_ + span));
     preeditIn_ = !preedit_.isEmpty() && cursor_ >= first_ && cursor_ <= end ? cursor_ - first_ : -1;
-    LayOut(layout_, text, first_, end, font, preedit_, preeditIn_);
+    LayOut(layout_, text, first_, end, font, preedit_, preeditIn_, preeditFormats_);
 }
 
 qsizetype LongLineView::InPiece(qsizetype position) const {
@@ -115,8 +121,12 @@ qsizetype LongLineView::InText(qsizetype inPiece) const {
     return first_ + inPiece;
 }
 
+qsizetype LongLineView::PieceLength() const {
+    return layout_.text().size() + (preeditIn_ >= 0 ? preedit_.size() : 0);
+}
+
 qreal LongLineView::XOf(qsizetype inPiece) const {
-    if (inPiece > layout_.text().size()) {
+    if (inPiece > PieceLength()) {
         return std::numeric_limits<qreal>::infinity();
     }
     return layout_.lineAt(0).cursorToX(static_cast<int>(inPiece));
@@ -142,31 +152,24 @@ int LongLineView::Ascent() const {
 
 void LongLineView::Draw(QPainter& painter, QPointF origin, qsizetype selectionStart,
                         qsizetype selectionEnd, const QPalette& palette) const {
-    const qsizetype length = layout_.text().size();
+    const qsizetype length = PieceLength();
     const qsizetype from = std::clamp<qsizetype>(InPiece(selectionStart), 0, length);
     const qsizetype to = std::clamp<qsizetype>(InPiece(selectionEnd), 0, length);
-    QList<QTextLayout::FormatRange> formats;
+    QList<QTextLayout::FormatRange> selections;
     if (from < to) {
         QTextLayout::FormatRange selection;
         selection.start = static_cast<int>(from);
         selection.length = static_cast<int>(to - from);
         selection.format.setBackground(palette.brush(QPalette::Highlight));
         selection.format.setForeground(palette.brush(QPalette::HighlightedText));
-        formats.append(selection);
+        selections.append(selection);
     }
-    if (preeditIn_ >= 0) {
-        QTextLayout::FormatRange composed;
-        composed.start = static_cast<int>(preeditIn_);
-        composed.length = static_cast<int>(preedit_.size());
-        composed.format.setFontUnderline(true);
-        formats.append(composed);
-    }
-    layout_.draw(&painter, origin, formats);
+    layout_.draw(&painter, origin, selections);
 }
 
 void LongLineView::DrawCursor(QPainter& painter, QPointF origin, int width) const {
     const qsizetype position = cursor_ - first_ + (preeditIn_ >= 0 ? preedit_.size() : 0);
-    if (position >= 0 && position <= layout_.text().size()) {
+    if (position >= 0 && position <= PieceLength()) {
         layout_.drawCursor(&painter, origin, static_cast<int>(position), width);
     }
 }

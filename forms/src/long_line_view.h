@@ -9,6 +9,12 @@ class QPalette;
 
 namespace forms {
 
+// What an input method is composing at the cursor, with the looks it asks for.
+struct Composition {
+    QString Text;
+    QList<QTextLayout::FormatRange> Formats;  // from the composed text's start
+};
+
 // The piece of a very long one-line text that a field shows, laid out on its
 // own. Qt shapes a field's whole line on every repaint, which takes seconds
 // for a million characters of mixed scripts; a piece is a few hundred.
@@ -17,10 +23,10 @@ public:
     // Texts from this length on are shown through a view.
     static constexpr qsizetype kMinLength = 4096;
 
-    // Picks the piece that shows `cursor`, and `preedit` composed there by an
+    // Picks the piece that shows `cursor`, and what is `composing` there by an
     // input method, within `width` pixels, scrolling as little as possible
     // from the piece shown before, and lays it out.
-    void Show(const QString& text, qsizetype cursor, const QString& preedit, int width,
+    void Show(const QString& text, qsizetype cursor, const Composition& composing, int width,
               const QFont& font);
 
     // The text position nearest to `x` pixels from the shown piece's left end.
@@ -45,12 +51,15 @@ private:
     qsizetype InPiece(qsizetype position) const;
     // Where the piece's place `inPiece` stands in the text.
     qsizetype InText(qsizetype inPiece) const;
+    // The piece's length with what is composed in it.
+    qsizetype PieceLength() const;
     // Where the piece's place stands in pixels; infinite past its end.
     qreal XOf(qsizetype inPiece) const;
 
     qsizetype first_ = 0;  // text position of the piece's first character
     qsizetype cursor_ = 0;
-    QString preedit_;           // laid out at the cursor, when the piece holds it
+    QString preedit_;  // laid out at the cursor, when the piece holds it
+    QList<QTextLayout::FormatRange> preeditFormats_;
     qsizetype preeditIn_ = -1;  // where it stands in the piece; -1 outside
     QTextLayout layout_;
 };

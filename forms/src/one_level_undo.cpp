@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "text_boundaries.h"
 
 namespace forms {
@@ -19,11 +20,10 @@ namespace {
 void SetQuietly(QLineEdit& field, const QString& text, const std::function<void()>& placeCaret) {
     const QString before = field.text();
     const int cursor = field.cursorPosition();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    field.setText(text);
-    placeCaret();
-    QAccessible::installUpdateHandler(previous);
+    Unheard([&] {
+        field.setText(text);
+        placeCaret();
+    });
     if (!QAccessible::isActive()) {
         return;
     }
@@ -90,17 +90,26 @@ void OneLevelUndo::Restore(const State& state) {
 void OneLevelUndo::Record(const State& before) {
     const bool joins =
         last_ && !last_->undone && ((grouped_ && groupRecorded_) || (typing_ && runOpen_));
+    // The text after the change is the field's own until the change is
+    // undone: kept here too, it would make Qt copy it at every keystroke.
+    State after = Current();
+    after.text = QString();
     if (joins) {
-        last_->after = Current();
+        last_->after = after;
     } else {
-        last_ = Change{before, Current()};
+        last_ = Change{before, after};
     }
     groupRecorded_ = grouped_;
     runOpen_ = typing_;
-    shown_ = last_->after;
+    shown_ = Current();
 }
 
 void OneLevelUndo::Type(const std::function<void()>& type) {
+    // Typing that continues the run needs no text from before it, and a text
+    // held here would make Qt copy the field's text before changing it.
+    if (!typing_ && runOpen_ && last_ && !last_->undone) {
+        shown_.text = QString();
+    }
     const bool outer = !typing_;
     typing_ = true;
     type();
@@ -256,6 +265,7 @@ void OneLevelUndo::Undo() {
     if (!last_) {
         return;
     }
+    last_->after.text = field_.text();
     restoring_ = true;
     if (beforeText_) {
         beforeText_(last_->before.text.size());

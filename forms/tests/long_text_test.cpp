@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextCharFormat>
 #include <functional>
 
 #include "forms/testing.h"
@@ -86,6 +88,15 @@ TEST_F(LongText, ItsBeginningLooksAsTheSameBeginningOfAShortText) {
         {"cursor inside", [](QLineEdit& field) { field.setCursorPosition(12); }},
         {"a few characters selected", [](QLineEdit& field) { field.setSelection(3, 5); }},
         {"selected backwards", [](QLineEdit& field) { field.setSelection(9, -6); }},
+        {"composing at the cursor",
+         [](QLineEdit& field) {
+             field.setCursorPosition(12);
+             QTextCharFormat underlined;
+             underlined.setFontUnderline(true);
+             QInputMethodEvent composing(QString::fromUtf8("сопро"),
+                                         {{QInputMethodEvent::TextFormat, 0, 5, underlined}});
+             QApplication::sendEvent(&field, &composing);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
