@@ -15,26 +15,8 @@
 # Builds the Release targets it needs in build/bench first (BUILD_DIR overrides).
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
 mixed_limit=${MIXED_LIMIT:-10000000}
-export LC_ALL=C.UTF-8
-
-command -v Xvfb >/dev/null || { echo "needs Xvfb: apt-get install xvfb" >&2; exit 2; }
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target long_text_wirecalc long_text_voltquiz >/dev/null
-
-work=$(mktemp -d)
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-cleanup() {
-    kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-read -r -t 10 display <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+source "$(dirname "${BASH_SOURCE[0]}")/bench_display.sh" long_text_wirecalc long_text_voltquiz
 failures=0
 
 "$build/tools/bench/long_text_wirecalc" "$mixed_limit" >"$work/wirecalc" 2>"$work/wirecalc.log"
