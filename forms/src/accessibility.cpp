@@ -212,7 +212,6 @@ void InstallAccessibility() {
         installed = true;
         QAccessible::installFactory(&Interface);
     }
-    ScreenReader::Watch();
 }
 
 void ExposeAsPane(QWidget* widget) {

@@ -23,6 +23,7 @@
 #include "qt_text.h"
 #include "report_text.h"
 #include "screen_check.h"
+#include "screen_reader.h"
 
 TApplication* Application = nullptr;
 
@@ -166,6 +167,9 @@ void TApplication::Run() {
         return;
     }
     MainForm()->Show();
+    // Started once the window is on its way to the screen: its answers come
+    // by the buses' replies, after the first showing in any case.
+    forms::ScreenReader::Watch();
     if (!terminated_) {
         QApplication::exec();
     }

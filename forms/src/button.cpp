@@ -7,6 +7,7 @@
 #include "forms/design.h"
 #include "forms/form.h"
 #include "look.h"
+#include "png_icon.h"
 #include "qt_text.h"
 
 namespace {
@@ -15,12 +16,10 @@ QPushButton* ButtonOf(const TControl& control) {
 }
 
 QIcon CancelGlyph() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/forms/cancel.png"), QSize(18, 18), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/forms/cancel@2x.png"), QSize(36, 36), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/forms/cancel-disabled.png"), QSize(18, 18), QIcon::Disabled);
-    icon.addFile(QStringLiteral(":/forms/cancel-disabled@2x.png"), QSize(36, 36), QIcon::Disabled);
-    return icon;
+    return forms::PngIcon({{QStringLiteral(":/forms/cancel.png")},
+                           {QStringLiteral(":/forms/cancel@2x.png")},
+                           {QStringLiteral(":/forms/cancel-disabled.png"), QIcon::Disabled},
+                           {QStringLiteral(":/forms/cancel-disabled@2x.png"), QIcon::Disabled}});
 }
 }  // namespace
 

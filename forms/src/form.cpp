@@ -17,6 +17,7 @@
 #include "frame_metrics.h"
 #include "look.h"
 #include "placement.h"
+#include "png_icon.h"
 #include "qt_text.h"
 #include "screen_check.h"
 
@@ -94,7 +95,7 @@ QSize SetUpWindow(forms::FormWindow& window, const FormDesign& design, const for
     } else if (!design.Icon.empty()) {
         QIcon icon;
         for (std::string_view file : design.Icon) {
-            icon.addFile(forms::ToQString(file));
+            forms::AddPng(icon, {forms::ToQString(file)});
         }
         window.setWindowIcon(icon);
     }

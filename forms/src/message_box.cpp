@@ -16,6 +16,7 @@
 #include "frame_estimate.h"
 #include "frame_request.h"
 #include "placement.h"
+#include "png_icon.h"
 #include "wrapped_text_view.h"
 
 namespace forms {
@@ -23,10 +24,7 @@ namespace {
 
 // The layer's own stop icon: the styles of different Qt releases draw theirs differently.
 QIcon StopIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/forms/stop.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/forms/stop@2x.png"), QSize(64, 64));
-    return icon;
+    return PngIcon({{QStringLiteral(":/forms/stop.png")}, {QStringLiteral(":/forms/stop@2x.png")}});
 }
 // Past this length, or this height, a wrapped label takes too long to lay out
 // or would not fit the screen; the text then goes into a scrolling view.
