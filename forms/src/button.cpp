@@ -23,8 +23,13 @@ QIcon CancelGlyph() {
 }
 }  // namespace
 
-TButton::TButton(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new QPushButton(forms::ToQString(design.Text), parent)) {
+TButton::TButton(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TButton::Make(QWidget* parent, const ControlDesign& design) {
+    return new QPushButton(forms::ToQString(design.Text), parent);
+}
+
+void TButton::SetUp(const ControlDesign& /*design*/) {
     QPushButton* button = ButtonOf(*this);
     // Outside a dialog this makes Enter and Space click the focused button;
     // no button is ever the window's default.
@@ -54,8 +59,11 @@ void TButton::Clicked() {
     }
 }
 
-TBitBtn::TBitBtn(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TButton(owner, design, parent), kind_(design.BitBtnKind) {
+TBitBtn::TBitBtn(TForm* owner, const ControlDesign& design)
+    : TButton(owner, design), kind_(design.BitBtnKind) {}
+
+void TBitBtn::SetUp(const ControlDesign& design) {
+    TButton::SetUp(design);
     if (kind_ == bkCancel) {
         ButtonOf(*this)->setIcon(CancelGlyph());
         ButtonOf(*this)->setIconSize(QSize(18, 18));

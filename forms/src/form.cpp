@@ -25,34 +25,34 @@ namespace {
 
 using forms::DesignError;
 
-std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWidget* parent,
+std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row,
                                       TControl* parentControl) {
     switch (row.Kind) {
         case ControlKind::Label:
-            return std::make_unique<TLabel>(form, row, parent);
+            return std::make_unique<TLabel>(form, row);
         case ControlKind::Button:
-            return std::make_unique<TButton>(form, row, parent);
+            return std::make_unique<TButton>(form, row);
         case ControlKind::BitBtn:
-            return std::make_unique<TBitBtn>(form, row, parent);
+            return std::make_unique<TBitBtn>(form, row);
         case ControlKind::Edit:
-            return std::make_unique<TEdit>(form, row, parent);
+            return std::make_unique<TEdit>(form, row);
         case ControlKind::RadioButton:
-            return std::make_unique<TRadioButton>(form, row, parent);
+            return std::make_unique<TRadioButton>(form, row);
         case ControlKind::RadioGroup:
-            return std::make_unique<TRadioGroup>(form, row, parent);
+            return std::make_unique<TRadioGroup>(form, row);
         case ControlKind::GroupBox:
-            return std::make_unique<TGroupBox>(form, row, parent);
+            return std::make_unique<TGroupBox>(form, row);
         case ControlKind::Panel:
-            return std::make_unique<TPanel>(form, row, parent);
+            return std::make_unique<TPanel>(form, row);
         case ControlKind::PageControl:
-            return std::make_unique<TPageControl>(form, row, parent);
+            return std::make_unique<TPageControl>(form, row);
         case ControlKind::TabSheet:
             if (auto* pages = dynamic_cast<TPageControl*>(parentControl)) {
                 return std::make_unique<TTabSheet>(form, row, pages);
             }
             break;
         case ControlKind::Image:
-            return std::make_unique<TImage>(form, row, parent);
+            return std::make_unique<TImage>(form, row);
     }
     DesignError(form->Name(), row.Name, "cannot stand in its parent");
 }
@@ -142,23 +142,28 @@ void AlignChildren(const BuiltControl& parent, QSize parentSize) {
     }
 }
 
-void ConnectFocusControls(const forms::BuiltControls& built, std::string_view formName) {
+// A row's focus control is the label's field; nullptr for rows without one.
+TControl* FocusControlOf(const TForm& form, const ControlDesign& row, TControl* control) {
+    if (row.FocusControl.empty()) {
+        return nullptr;
+    }
+    if (dynamic_cast<TLabel*>(control) == nullptr) {
+        DesignError(form.Name(), row.Name, "has a focus control but is not a label");
+    }
+    TControl* target = form.FindControl(row.FocusControl);
+    if (target == nullptr) {
+        DesignError(form.Name(), row.Name,
+                    "has the focus control " + std::string(row.FocusControl) +
+                        ", which the design does not declare");
+    }
+    return target;
+}
+
+void ConnectFocusControls(const TForm& form, const forms::BuiltControls& built) {
     for (const BuiltControl& node : built.Controls) {
-        const ControlDesign& row = *node.Row;
-        if (row.FocusControl.empty()) {
-            continue;
+        if (TControl* target = FocusControlOf(form, *node.Row, node.Control)) {
+            static_cast<TLabel*>(node.Control)->SetFocusControl(target);
         }
-        auto* label = dynamic_cast<TLabel*>(node.Control);
-        if (label == nullptr) {
-            DesignError(formName, row.Name, "has a focus control but is not a label");
-        }
-        const auto target = built.ByName.find(row.FocusControl);
-        if (target == built.ByName.end()) {
-            DesignError(formName, row.Name,
-                        "has the focus control " + std::string(row.FocusControl) +
-                            ", which the design does not declare");
-        }
-        label->SetFocusControl(target->second->Control);
     }
 }
 
@@ -215,12 +220,11 @@ std::vector<QWidget*> ChainTabStops(const BuiltControl& form) {
 
 TForm::TForm(const FormDesign& design)
     : name_(design.Name),
-      window_(std::make_unique<forms::FormWindow>(*this)),
+      design_(&design),
       designedBounds_(design.Bounds),
       position_(design.Position),
       borderStyle_(design.BorderStyle) {
-    Build(design);
-    forms::ExposeWindow(*this, design);
+    CreateControls();
 }
 
 TForm::~TForm() {
@@ -228,47 +232,57 @@ TForm::~TForm() {
     controls_.clear();
 }
 
-void TForm::Build(const FormDesign& design) {
-    forms::BuiltControls built({forms::ToQFont(design.Font), design.Color, design.Font.Color});
-    const QSize client = SetUpWindow(*window_, design, built.Form.Look);
-    CreateControls(design, built);
-    AlignChildren(built.Form, client);
-    ConnectFocusControls(built, name_);
-    window_->SetDesignedClientSize(client);
-    tabChain_ = ChainTabStops(built.Form);
-    Place();
-}
-
-// Each row in its parent, which must be declared before it, with the look it inherits.
-void TForm::CreateControls(const FormDesign& design, forms::BuiltControls& built) {
-    for (const ControlDesign& row : design.Controls) {
-        if (built.ByName.contains(row.Name)) {
+// Each row after its parent, which must be declared before it.
+void TForm::CreateControls() {
+    for (const ControlDesign& row : design_->Controls) {
+        if (FindControl(row.Name) != nullptr) {
             DesignError(name_, row.Name, "is declared twice");
         }
-        BuiltControl* parent = &built.Form;
+        TControl* parent = nullptr;
         if (!row.Parent.empty()) {
-            const auto found = built.ByName.find(row.Parent);
-            if (found == built.ByName.end()) {
+            parent = FindControl(row.Parent);
+            if (parent == nullptr) {
                 DesignError(
                     name_, row.Name,
                     "names the parent " + std::string(row.Parent) + ", not declared before it");
             }
-            parent = found->second;
         }
-        QWidget* parentWidget =
-            parent->Control != nullptr ? parent->Control->Widget() : window_->Surface();
-        auto control = MakeControl(this, row, parentWidget, parent->Control);
-        BuiltControl& node = built.Controls.emplace_back(
-            BuiltControl{&row, control.get(), LookOf(row, parent->Look), {}});
-        control->ApplyLook(node.Look);
+        auto control = MakeControl(this, row, parent);
         if (auto* bitBtn = dynamic_cast<TBitBtn*>(control.get());
             bitBtn && bitBtn->Kind() == bkCancel) {
             cancelButton_ = bitBtn;
         }
-        parent->Children.push_back(&node);
-        built.ByName.emplace(row.Name, &node);
         controls_.push_back(std::move(control));
     }
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        FocusControlOf(*this, design_->Controls[i], controls_[i].get());
+    }
+}
+
+void TForm::Build() {
+    const FormDesign& design = *design_;
+    window_ = std::make_unique<forms::FormWindow>(*this);
+    forms::BuiltControls built({forms::ToQFont(design.Font), design.Color, design.Font.Color});
+    const QSize client = SetUpWindow(*window_, design, built.Form.Look);
+    // Each control in its parent, with the look it inherits.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlDesign& row = design.Controls[i];
+        TControl* control = controls_[i].get();
+        BuiltControl* parent = row.Parent.empty() ? &built.Form : built.ByName.at(row.Parent);
+        control->Build(parent->Control != nullptr ? parent->Control->Widget() : window_->Surface(),
+                       row);
+        BuiltControl& node =
+            built.Controls.emplace_back(BuiltControl{&row, control, LookOf(row, parent->Look), {}});
+        control->ApplyLook(node.Look);
+        parent->Children.push_back(&node);
+        built.ByName.emplace(row.Name, &node);
+    }
+    AlignChildren(built.Form, client);
+    ConnectFocusControls(*this, built);
+    window_->SetDesignedClientSize(client);
+    tabChain_ = ChainTabStops(built.Form);
+    Place();
+    forms::ExposeWindow(*this, design);
 }
 
 void TForm::Place() {
@@ -287,6 +301,9 @@ void TForm::Place() {
 }
 
 void TForm::ScreenChanged() {
+    if (window_ == nullptr) {
+        return;  // placed when it is made
+    }
     if (window_->isVisible()) {
         window_->KeepOnScreen(window_->screen()->availableGeometry());
     } else {
@@ -311,16 +328,16 @@ void TForm::FocusFirstTabStop() {
 }
 
 std::string TForm::Caption() const {
-    return forms::ToStdString(window_->windowTitle());
+    return forms::ToStdString(Widget()->windowTitle());
 }
 
 bool TForm::Visible() const {
-    return window_->isVisible();
+    return window_ != nullptr && window_->isVisible();
 }
 
 void TForm::Show() {
     wanted_ = true;
-    window_->show();
+    Widget()->show();
     window_->raise();
     window_->activateWindow();
     if (!shownBefore_) {
@@ -331,14 +348,18 @@ void TForm::Show() {
 
 void TForm::Hide() {
     wanted_ = false;
-    window_->hide();
+    if (window_ != nullptr) {
+        window_->hide();
+    }
     Application->WindowHidden();
 }
 
 void TForm::Close() {
     if (Application->MainForm() == this) {
         wanted_ = false;
-        window_->hide();
+        if (window_ != nullptr) {
+            window_->hide();
+        }
         Application->Terminate();
     } else {
         Hide();
@@ -355,6 +376,10 @@ TControl* TForm::FindControl(std::string_view name) const {
 }
 
 QWidget* TForm::Widget() const {
+    if (window_ == nullptr) {
+        // Made once, from any caller: the form object itself is never const.
+        const_cast<TForm*>(this)->Build();
+    }
     return window_.get();
 }
 
