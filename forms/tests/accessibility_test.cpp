@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "forms/testing.h"
-#include "screen_reader.h"
+#include "speech/event_listeners.h"
 #include "test_window.h"
 
 namespace {
