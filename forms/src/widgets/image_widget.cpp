@@ -4,11 +4,20 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "text/qt_text.h"
 
 namespace forms {
+namespace {
+
+// SVG goes through Qt's image plugin for it, which brings Qt's SVG library in
+// only when a drawing is shown, not at every start.
+void ReadAsSvg(QImageReader& reader) {
+    reader.setFormat("svg");
+    reader.setAutoDetectImageFormat(false);
+}
+
+}  // namespace
 
 ImageWidget::ImageWidget(QWidget* parent, TPictureSource source, bool proportional)
     : QWidget(parent), source_(source), proportional_(proportional) {}
@@ -28,14 +37,13 @@ bool ImageWidget::IsSvg() const {
 
 QSize ImageWidget::PictureSize() const {
     if (!pictureSize_) {
-        const QByteArray bytes = Data();
+        QBuffer buffer;
+        buffer.setData(Data());
+        QImageReader reader(&buffer);
         if (IsSvg()) {
-            pictureSize_ = QSvgRenderer(bytes).defaultSize();
-        } else {
-            QBuffer buffer;
-            buffer.setData(bytes);
-            pictureSize_ = QImageReader(&buffer).size();
+            ReadAsSvg(reader);
         }
+        pictureSize_ = reader.size();
         if (!pictureSize_->isValid()) {
             pictureSize_ = QSize(0, 0);
         }
@@ -66,10 +74,13 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
                                               static_cast<qsizetype>(source_.Drawing.size()))
                     : Data();
         if (drawing || IsSvg()) {
-            cache_ = QImage(drawn * ratio, QImage::Format_ARGB32_Premultiplied);
-            cache_.fill(Qt::transparent);
-            QPainter svgPainter(&cache_);
-            QSvgRenderer(bytes).render(&svgPainter);
+            // Drawn into a transparent picture of exactly this size.
+            QBuffer buffer;
+            buffer.setData(bytes);
+            QImageReader reader(&buffer);
+            ReadAsSvg(reader);
+            reader.setScaledSize(drawn * ratio);
+            cache_ = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         } else {
             cache_ = QImage::fromData(bytes);
             if (cache_.size() != drawn) {
