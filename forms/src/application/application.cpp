@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QTranslator>
 #include <array>
+#include <climits>
 #include <clocale>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 
 #include <langinfo.h>
+#include <unistd.h>
 
 #include "accessibility/accessibility.h"
 #include "application/lost_window_watch.h"
@@ -41,11 +41,13 @@ struct TApplication::Platform {
 
 namespace {
 
+// The system's own call: the standard library's file system part costs every
+// start its pages.
 std::string ProgramFile(char** argv) {
-    std::error_code error;
-    const auto real = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        return real.string();
+    std::array<char, PATH_MAX> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        return std::string(path.data(), static_cast<std::size_t>(length));
     }
     return argv != nullptr && argv[0] != nullptr ? argv[0] : "";
 }
