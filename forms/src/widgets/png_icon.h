@@ -1,5 +1,5 @@
 #pragma once
-// Icons from the layer's and the programs' own PNG files.
+// Icons from the layer's own PNG files.
 #include <QIcon>
 #include <QString>
 #include <initializer_list>
@@ -12,8 +12,8 @@ struct PngFile {
 };
 
 // The files read by the PNG reader alone, each at its own size: a reader left
-// to guess the format first loads and asks every image plugin installed.
+// to guess the format first loads and asks every image plugin installed. A
+// file that cannot be read adds nothing, as QIcon::addFile would.
 QIcon PngIcon(std::initializer_list<PngFile> files);
-void AddPng(QIcon& icon, const PngFile& file);
 
 }  // namespace forms

@@ -1,11 +1,12 @@
 #include "windows/window_setup.h"
 
 #include <QIcon>
+#include <vector>
 
 #include "controls/appearance.h"
 #include "placement/frame_metrics.h"
 #include "text/qt_text.h"
-#include "widgets/png_icon.h"
+#include "widgets/pixel_icon.h"
 #include "windows/form_window.h"
 
 namespace forms {
@@ -20,11 +21,11 @@ QSize SetUpWindow(FormWindow& window, const FormDesign& design, const Look& look
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         window.setFixedSize(client);
     } else if (!design.Icon.empty()) {
-        QIcon icon;
-        for (std::string_view file : design.Icon) {
-            AddPng(icon, {ToQString(file)});
+        std::vector<QString> resources;
+        for (std::string_view resource : design.Icon) {
+            resources.push_back(ToQString(resource));
         }
-        window.setWindowIcon(icon);
+        window.setWindowIcon(PixelIcon(resources));
     }
     Paint(&window, look.Background, look.Text);
     window.setFont(look.Font);

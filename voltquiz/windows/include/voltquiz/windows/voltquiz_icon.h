@@ -5,7 +5,7 @@
 
 // The program's icon in all its sizes, for the title bars of the resizable windows.
 inline std::vector<std::string_view> VoltquizIcon() {
-    return {":/voltquiz/icons/16x16/voltquiz.png", ":/voltquiz/icons/32x32/voltquiz.png",
-            ":/voltquiz/icons/48x48/voltquiz.png", ":/voltquiz/icons/64x64/voltquiz.png",
-            ":/voltquiz/icons/72x72/voltquiz.png", ":/voltquiz/icons/96x96/voltquiz.png"};
+    return {":/voltquiz/icons/16x16/voltquiz.pixels", ":/voltquiz/icons/32x32/voltquiz.pixels",
+            ":/voltquiz/icons/48x48/voltquiz.pixels", ":/voltquiz/icons/64x64/voltquiz.pixels",
+            ":/voltquiz/icons/72x72/voltquiz.pixels", ":/voltquiz/icons/96x96/voltquiz.pixels"};
 }
