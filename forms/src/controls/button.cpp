@@ -8,7 +8,7 @@
 #include "forms/design.h"
 #include "forms/form.h"
 #include "text/qt_text.h"
-#include "widgets/png_icon.h"
+#include "widgets/pixel_icon.h"
 
 namespace {
 QPushButton* ButtonOf(const TControl& control) {
@@ -16,10 +16,11 @@ QPushButton* ButtonOf(const TControl& control) {
 }
 
 QIcon CancelGlyph() {
-    return forms::PngIcon({{QStringLiteral(":/forms/cancel.png")},
-                           {QStringLiteral(":/forms/cancel@2x.png")},
-                           {QStringLiteral(":/forms/cancel-disabled.png"), QIcon::Disabled},
-                           {QStringLiteral(":/forms/cancel-disabled@2x.png"), QIcon::Disabled}});
+    return forms::PixelIcon(
+        {{QStringLiteral(":/forms/cancel.pixels")},
+         {QStringLiteral(":/forms/cancel@2x.pixels")},
+         {QStringLiteral(":/forms/cancel-disabled.pixels"), QIcon::Disabled},
+         {QStringLiteral(":/forms/cancel-disabled@2x.pixels"), QIcon::Disabled}});
 }
 }  // namespace
 

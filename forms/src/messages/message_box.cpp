@@ -14,14 +14,15 @@
 #include "placement/centring.h"
 #include "placement/frame_estimate.h"
 #include "placement/frame_request.h"
-#include "widgets/png_icon.h"
+#include "widgets/pixel_icon.h"
 
 namespace forms {
 namespace {
 
 // The layer's own stop icon: the styles of different Qt releases draw theirs differently.
 QIcon StopIcon() {
-    return PngIcon({{QStringLiteral(":/forms/stop.png")}, {QStringLiteral(":/forms/stop@2x.png")}});
+    return PixelIcon(
+        {{QStringLiteral(":/forms/stop.pixels")}, {QStringLiteral(":/forms/stop@2x.pixels")}});
 }
 // Room beside the caption for the window menu and the buttons that window
 // managers put in a title bar whatever the window asks (up to three).

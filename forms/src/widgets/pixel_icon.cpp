@@ -36,11 +36,11 @@ QImage PixelsOf(const QString& path) {
 
 }  // namespace
 
-QIcon PixelIcon(const std::vector<QString>& resources) {
+QIcon PixelIcon(const std::vector<PixelFile>& files) {
     QIcon icon;
-    for (const QString& path : resources) {
-        if (QImage image = PixelsOf(path); !image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    for (const PixelFile& file : files) {
+        if (QImage image = PixelsOf(file.Resource); !image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(std::move(image)), file.Mode);
         }
     }
     return icon;

@@ -21,11 +21,11 @@ QSize SetUpWindow(FormWindow& window, const FormDesign& design, const Look& look
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         window.setFixedSize(client);
     } else if (!design.Icon.empty()) {
-        std::vector<QString> resources;
+        std::vector<PixelFile> files;
         for (std::string_view resource : design.Icon) {
-            resources.push_back(ToQString(resource));
+            files.push_back({ToQString(resource)});
         }
-        window.setWindowIcon(PixelIcon(resources));
+        window.setWindowIcon(PixelIcon(files));
     }
     Paint(&window, look.Background, look.Text);
     window.setFont(look.Font);
