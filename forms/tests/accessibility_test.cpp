@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "forms/testing.h"
-#include "screen_reader.h"
+#include "speech/screen_reader.h"
 #include "test_window.h"
 
 namespace {

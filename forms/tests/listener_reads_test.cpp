@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "listener_reads.h"
-#include "screen_reader.h"
+#include "speech/listener_reads.h"
+#include "speech/screen_reader.h"
 
 namespace {
 

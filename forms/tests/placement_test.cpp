@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "form_window.h"
-#include "placement.h"
+#include "placement/placement.h"
 #include "test_window.h"
+#include "windows/form_window.h"
 
 namespace {
 

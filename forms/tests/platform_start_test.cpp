@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_start.h"
+#include "application/platform_start.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_check.h"
+#include "application/screen_check.h"
 
 namespace {
 

@@ -1,0 +1,103 @@
+#include "controls/appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "text/qt_text.h"
+
+namespace forms {
+namespace {
+
+struct FaceMapping {
+    std::string_view designFace;
+    const char* installedFace;
+    QFont::Weight regularWeight;  // heavy faces are heavy even when not bold
+    QFont::Weight boldWeight;
+    QFont::StyleHint hint;
+    int sizePercent;  // of the designed height, for faces wider than the designed one
+};
+
+// fonts-liberation2, fonts-sil-andika, fonts-urw-base35, fonts-inter,
+// fonts-dejavu-core, all with Cyrillic. Andika is a hand-drawn school face,
+// a little wider than the designs' casual face: at 96 % its captions take the
+// designed widths. Inter has a true black cut whose digits are as wide as the
+// designs' heavy face.
+constexpr std::array kFaces{
+    FaceMapping{"Times New Roman", "Liberation Serif", QFont::Normal, QFont::Bold, QFont::Serif,
+                100},
+    FaceMapping{"MS Sans Serif", "Liberation Sans", QFont::Normal, QFont::Bold, QFont::SansSerif,
+                100},
+    FaceMapping{"Comic Sans MS", "Andika", QFont::Normal, QFont::Bold, QFont::Cursive, 96},
+    FaceMapping{"Monotype Corsiva", "Z003", QFont::Normal, QFont::Bold, QFont::Cursive, 100},
+    FaceMapping{"Arial Black", "Inter", QFont::Black, QFont::Black, QFont::SansSerif, 100},
+    FaceMapping{"Verdana", "DejaVu Sans", QFont::Normal, QFont::Bold, QFont::SansSerif, 100},
+};
+
+}  // namespace
+
+QFont ToQFont(const TFont& font) {
+    QFont result;
+    const FaceMapping* mapping = nullptr;
+    for (const auto& face : kFaces) {
+        if (face.designFace == font.Name) {
+            mapping = &face;
+        }
+    }
+    if (mapping != nullptr) {
+        result.setFamily(QString::fromLatin1(mapping->installedFace));
+        result.setStyleHint(mapping->hint);
+    } else {
+        result.setFamily(ToQString(font.Name));
+    }
+    const int percent = mapping != nullptr ? mapping->sizePercent : 100;
+    result.setPixelSize(std::max(1, (font.Height * percent + 50) / 100));
+    const bool bold = (font.Style & fsBold) != 0;
+    if (mapping != nullptr) {
+        result.setWeight(bold ? mapping->boldWeight : mapping->regularWeight);
+    } else {
+        result.setBold(bold);
+    }
+    result.setItalic((font.Style & fsItalic) != 0);
+    result.setUnderline((font.Style & fsUnderline) != 0);
+    return result;
+}
+
+QColor ToQColor(const TColor& color) {
+    if (!color.IsSystem()) {
+        return QColor(color.Red(), color.Green(), color.Blue());
+    }
+    const QPalette palette = QApplication::palette();
+    switch (color.SystemColor()) {
+        case TColor::System::WindowText:
+            return palette.color(QPalette::WindowText);
+        case TColor::System::BtnFace:
+            return palette.color(QPalette::Button);
+        case TColor::System::MenuBar:
+            return palette.color(QPalette::Window);
+        case TColor::System::Window:
+            return palette.color(QPalette::Base);
+        case TColor::System::HighlightText:
+            return palette.color(QPalette::HighlightedText);
+        case TColor::System::None:
+            break;
+    }
+    return palette.color(QPalette::Window);
+}
+
+void Paint(QWidget* widget, const TColor& background, const TColor& text) {
+    QPalette palette = widget->palette();
+    const QColor back = ToQColor(background);
+    const QColor fore = ToQColor(text);
+    palette.setColor(QPalette::Window, back);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, fore);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace forms

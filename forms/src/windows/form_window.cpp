@@ -1,0 +1,111 @@
+#include "windows/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "field/plain_escape.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "placement/frame_estimate.h"
+#include "placement/placement.h"
+
+namespace forms {
+
+FormWindow::FormWindow(TForm& form)
+    : QWidget(nullptr, Qt::Window),
+      form_(form),
+      scroll_(new QScrollArea(this)),
+      surface_(new QWidget) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(surface_);
+    scroll_->viewport()->setAutoFillBackground(false);
+    surface_->setAutoFillBackground(false);
+    // Tab is the only way the focus can leave the visible part.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && surface_->isAncestorOf(now)) {
+            scroll_->ensureWidgetVisible(now, 0, 0);
+        }
+    });
+}
+
+void FormWindow::SetDesignedClientSize(QSize size) {
+    designed_ = size;
+    resize(size);
+    // A window manager that applies resize steps (two device pixels or more at
+    // fractional scales) keeps only the base size plus whole steps.
+    setBaseSize(size);
+    UpdateExtent();
+}
+
+void FormWindow::UpdateExtent() {
+    // Scroll bars only for controls outside the visible area, not for a
+    // client area a pixel short of the design.
+    const QRect children = surface_->childrenRect();
+    surface_->setMinimumSize(std::max(0, children.right() + 1), std::max(0, children.bottom() + 1));
+}
+
+void FormWindow::Place(QPoint at, const QRect& area, bool resizable, QSize frame) {
+    placedAt_ = at;
+    area_ = area;
+    resizable_ = resizable;
+    // A resizable window's scroll bars then reach the controls beyond the screen's edge.
+    const Fitted fitted = FittedOnScreen(at, designed_, frame, area, resizable);
+    resize(fitted.Client);
+    move(fitted.At);
+}
+
+void FormWindow::KeepOnScreen(const QRect& area) {
+    area_ = area;
+    const QMargins margins = FrameOf(this);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QPoint at = frameGeometry().topLeft();
+    const Fitted fitted = FittedOnScreen(at, size(), frame, area, resizable_);
+    if (fitted.Client != size()) {
+        resize(fitted.Client);
+    }
+    if (fitted.At != at) {
+        move(fitted.At);
+    }
+}
+
+void FormWindow::PlatformWindowLost() {
+    form_.Close();
+    destroy();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QMargins frame = ExpectedFrame(this);
+        if (!frame.isNull()) {
+            Place(placedAt_, area_, resizable_,
+                  QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+        }
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The close box and the system menu act as the form's Close.
+    event->ignore();
+    form_.Close();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    TBitBtn* cancel = form_.CancelButton();
+    if (IsPlainEscape(*event) && cancel != nullptr) {
+        event->accept();
+        cancel->Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace forms
