@@ -72,11 +72,15 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
 // composition that begins over a selection removes it, and its commit then
 // continues that change.
 void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
-    composing_ = {event->preeditString(), {}};
+    // Qt's field puts the cursor after the composed text unless told where.
+    composing_ = {event->preeditString(), {}, event->preeditString().size(), true};
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
         if (attribute.type == QInputMethodEvent::TextFormat && format.isValid()) {
             composing_.Formats.append({attribute.start, attribute.length, format});
+        } else if (attribute.type == QInputMethodEvent::Cursor) {
+            composing_.Cursor = attribute.start;
+            composing_.CursorShown = attribute.length != 0;
         }
     }
     undo_.Type([&] { undo_.Group([&] { ApplyInputMethod(*event); }); });
