@@ -9,6 +9,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCharFormat>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "field/edit_keys.h"
 #include "field/edit_widget.h"
@@ -16,6 +19,18 @@
 #include "text/text_boundaries.h"
 
 namespace forms {
+namespace {
+
+// A paste into a long text frees blocks of tens of megabytes, and glibc's
+// allocator keeps them: the next texts seldom fit its holes, so that each
+// paste of a long text over another kept the memory of one more text.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
     if (windowKey_ && windowKey_(*event)) {
@@ -166,6 +181,9 @@ void EditWidget::PasteAsOneLine(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!pasted.isEmpty() || hasSelectedText()) {
         undo_.Insert(AsOneLine(pasted));
+    }
+    if (ShowsLongText()) {
+        GiveBackFreedMemory();
     }
 }
 
