@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +28,18 @@ QIcon StopIcon() {
     icon.addFile(QStringLiteral(":/forms/stop.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/forms/stop@2x.png"), QSize(64, 64));
     return icon;
+}
+
+// Made once for each screen scale: the pixmap of a new icon for every box
+// would go into Qt's pixmap cache anew, box after box, until it is full.
+QPixmap StopPixmap() {
+    const QString key = QStringLiteral("forms_stop_icon@%1").arg(qApp->devicePixelRatio());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = StopIcon().pixmap(32, 32);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 // Past this length, or this height, a wrapped label takes too long to lay out
 // or would not fit the screen; the text then goes into a scrolling view.
@@ -132,7 +145,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     row->setSpacing(12);
     if (icon == Icon::Stop) {
         auto* iconLabel = new QLabel;
-        iconLabel->setPixmap(StopIcon().pixmap(32, 32));
+        iconLabel->setPixmap(StopPixmap());
         iconLabel->setAlignment(Qt::AlignTop);
         iconLabel->setAccessibleName(QStringLiteral("Ошибка"));
         // A screen reader reads the box's name, never its picture.
