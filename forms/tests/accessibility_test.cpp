@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "forms/testing.h"
-#include "speech/screen_reader.h"
+#include "speech/event_listeners.h"
 #include "test_window.h"
 
 namespace {

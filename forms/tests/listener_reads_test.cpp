@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "speech/event_listeners.h"
 #include "speech/listener_reads.h"
-#include "speech/screen_reader.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/platform_start.h"
@@ -60,5 +61,22 @@ TEST(PlatformStart, TheLineNamesWhatIsMissing) {
     for (const FailureCase& c : cases) {
         EXPECT_EQ(forms::PlatformFailureLine("voltquiz", c.qtMessages, c.environment), c.expected)
             << c.what;
+    }
+}
+
+// Only the notice of a missing login session is kept from the pupil; Qt's word on a
+// runtime folder that is really wrong still reaches whoever looks.
+TEST(PlatformStart, OnlyTheNoSessionNoticeIsDropped) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", true},
+        {"QStandardPaths: wrong permissions on runtime directory /run/user/0, 0755 instead of 0700",
+         false},
+        {"QStandardPaths: runtime directory '/run/user/0' is not owned by UID 0, but a directory "
+         "permissions 0700 owned by UID 1000 GID 1000",
+         false},
+        {"This plugin does not support raise()", false},
+    };
+    for (const auto& [message, dropped] : cases) {
+        EXPECT_EQ(forms::IsNoSessionNotice(message), dropped) << message;
     }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "application/screen_check.h"
+#include "placement/screen_check.h"
 
 namespace {
 

@@ -60,10 +60,13 @@ check_entry() {  # program
     check_icons "$1" "$(desktop_value "$entry" Icon)"
 }
 
-# Locale settings a program may be started with: none at all, the plain C
-# locale, one not installed, one whose character set is not UTF-8, nonsense.
-# Qt warns at the start of each that is not UTF-8; the programs print nothing.
-locales=("" LANG=C LC_ALL=POSIX LANG=ru_RU.UTF-8 LANG=en_US.ISO-8859-1 LANG=xx_YY.nonsense)
+# Settings a program may be started with: no locale at all, the plain C
+# locale, one not installed, one whose character set is not UTF-8, nonsense,
+# and no login session (no runtime folder, as in a chroot or under su; Qt then
+# makes its own in TMPDIR). Qt warns at the start of each; the programs print
+# nothing.
+settings=("" LANG=C LC_ALL=POSIX LANG=ru_RU.UTF-8 LANG=en_US.ISO-8859-1 LANG=xx_YY.nonsense
+    "XDG_RUNTIME_DIR= TMPDIR=$work_dir/tmp")
 
 # A headless X server, as a desktop's would be: Qt's offscreen platform has
 # complaints of its own.
@@ -80,21 +83,21 @@ start_x_server() {
     display=:$(cat "$work_dir/display")
 }
 
-# Starts the installed program on the X server under each locale setting at
+# Starts the installed program on the X server under each of those settings at
 # once; each must stay up for a second, print nothing and end on SIGTERM within
 # five.
 check_start() {  # program
     local program=$prefix/$bindir/$1 pids=() i status waited
     [ -x "$program" ] || return 0  # already reported by the file list
-    for i in "${!locales[@]}"; do
+    for i in "${!settings[@]}"; do
         env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE \
-            -u LC_MESSAGES DISPLAY="$display" XDG_RUNTIME_DIR="$work_dir/xdg-runtime" ${locales[i]} \
+            -u LC_MESSAGES DISPLAY="$display" XDG_RUNTIME_DIR="$work_dir/xdg-runtime" ${settings[i]} \
             "$program" >"$work_dir/$1.$i.log" 2>&1 &
         pids+=("$!")
     done
     sleep 1
-    for i in "${!locales[@]}"; do
-        local pid=${pids[i]} log=$work_dir/$1.$i.log what="$1 (locale: ${locales[i]:-none})"
+    for i in "${!settings[@]}"; do
+        local pid=${pids[i]} log=$work_dir/$1.$i.log what="$1 (${settings[i]:-no locale})"
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid" && status=0 || status=$?
             fail "$what ended by itself within a second (status $status):"
@@ -125,7 +128,7 @@ check_start() {  # program
     done
 }
 
-mkdir -m 700 "$work_dir/xdg-runtime"
+mkdir -m 700 "$work_dir/xdg-runtime" "$work_dir/tmp"
 start_x_server
 trap 'kill "$x_server" 2>/dev/null || true' EXIT
 for program in "${programs[@]}"; do

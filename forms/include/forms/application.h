@@ -10,15 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/failure_message.h"
 #include "forms/form.h"
-
-// A failure's message as its report shows it: the whole text, NUL bytes
-// included, and where in it (bytes) the text the user typed is quoted.
-struct FailureMessage {
-    std::string Text;
-    std::size_t QuoteStart = 0;
-    std::size_t QuoteLength = 0;
-};
 
 struct ApplicationOptions {
     // Ends the program as soon as none of its windows is visible, also when

@@ -10,19 +10,17 @@
 
 #include "accessibility/edit_accessible.h"
 #include "field/edit_widget.h"
-#include "forms/design.h"
-#include "forms/form.h"
+#include "speech/announcement.h"
 #include "speech/screen_reader.h"
 #include "widgets/image_widget.h"
 #include "widgets/label_widget.h"
 #include "widgets/radio_widget.h"
-#include "windows/design_error.h"
-#include "windows/form_window.h"
 
 namespace forms {
 namespace {
 
 constexpr const char* kPaneProperty = "forms_accessible_pane";
+constexpr const char* kWindowProperty = "forms_accessible_window";
 // Set on the labels that a window's description reads.
 constexpr const char* kDescribesProperty = "forms_describes_window";
 // Set on such a label shown while its window was active, until the window is
@@ -75,17 +73,6 @@ public:
 
 private:
     std::vector<QPointer<QLabel>> labels_;
-};
-
-// A notification: screen readers speak one as soon as it appears.
-class Announcement : public QWidget {
-public:
-    explicit Announcement(QWidget* parent) : QWidget(parent) {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 0, 0);
-        hide();
-    }
 };
 
 // A window that asks or tells something (its description reads labels) is a
@@ -246,7 +233,7 @@ public:
 enum class Kind { Qt, Window, Label, Edit, Radio, Group, Graphic, Notification, Pane };
 
 Kind KindOf(const QString& className, QWidget* widget) {
-    if (dynamic_cast<FormWindow*>(widget) != nullptr) {
+    if (widget->property(kWindowProperty).toBool()) {
         return Kind::Window;
     }
     if (dynamic_cast<LabelWidget*>(widget) != nullptr) {
@@ -356,47 +343,21 @@ void ExposeAsPane(QWidget* widget) {
     widget->setProperty(kPaneProperty, true);
 }
 
-void ExposeWindow(TForm& form, const FormDesign& design) {
+void ExposeAsWindow(QWidget* window) {
+    window->setProperty(kWindowProperty, true);
+}
+
+void ExposeWindow(QWidget* window, const std::vector<QLabel*>& describedBy) {
     if (QAccessible::isActive()) {
-        RetireEarlyInterface(form.Widget());
-        for (QWidget* widget : form.Widget()->findChildren<QWidget*>()) {
+        RetireEarlyInterface(window);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
             RetireEarlyInterface(widget);
         }
     }
-    if (design.DescribedBy.empty()) {
+    if (describedBy.empty()) {
         return;
     }
-    std::vector<QLabel*> labels;
-    for (std::string_view name : design.DescribedBy) {
-        auto* label = dynamic_cast<TLabel*>(form.FindControl(name));
-        if (label == nullptr) {
-            DesignError(form.Name(), name,
-                        "is named among the window's describing labels but is no label");
-        }
-        labels.push_back(static_cast<QLabel*>(label->Widget()));
-    }
-    new WindowDescription(form.Widget(), labels);
-}
-
-void Unheard(const std::function<void()>& change) {
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    change();
-    QAccessible::installUpdateHandler(previous);
-}
-
-void Announce(QWidget* owner, const QString& text) {
-    Announcement* announcement = nullptr;
-    for (QObject* child : owner->children()) {
-        announcement = announcement != nullptr ? announcement : dynamic_cast<Announcement*>(child);
-    }
-    if (announcement == nullptr) {
-        announcement = new Announcement(owner);
-    }
-    announcement->setAccessibleName(text);
-    // Appearing is what makes it heard.
-    announcement->hide();
-    announcement->show();
+    new WindowDescription(window, describedBy);
 }
 
 }  // namespace forms

@@ -1,14 +1,12 @@
 #pragma once
 // How the layer's widgets show themselves to screen readers and other
 // assistive tools: roles, names and descriptions that the plain Qt widgets
-// would get wrong, and spoken announcements.
+// would get wrong.
 
-#include <QString>
-#include <functional>
+#include <vector>
 
+class QLabel;
 class QWidget;
-class TForm;
-struct FormDesign;
 
 namespace forms {
 
@@ -21,16 +19,13 @@ void InstallAccessibility();
 // Shows a container as a named part of its window (a pane), not as a window.
 void ExposeAsPane(QWidget* widget);
 
-// Once a window is built: its description is the captions of the design's
-// DescribedBy labels, read when asked, so it follows every caption written.
-void ExposeWindow(TForm& form, const FormDesign& design);
+// Shows a top-level widget as one of the program's windows (a dialog, whose
+// prompt a screen reader reads when it appears). Call it before the widget
+// gets children.
+void ExposeAsWindow(QWidget* window);
 
-// Has a screen reader speak the text at once, without moving the focus.
-void Announce(QWidget* owner, const QString& text);
-
-// Runs `change` without telling assistive tools of it, for changes they
-// learn of otherwise (a field's text set again whole, a selection that its
-// focus event reports).
-void Unheard(const std::function<void()>& change);
+// Once a window is built: its description is the captions of the labels, read
+// when asked, so it follows every caption written.
+void ExposeWindow(QWidget* window, const std::vector<QLabel*>& describedBy);
 
 }  // namespace forms

@@ -19,10 +19,11 @@
 #include "accessibility/accessibility.h"
 #include "application/lost_window_watch.h"
 #include "application/platform_start.h"
-#include "application/screen_check.h"
 #include "messages/message_box.h"
 #include "messages/report_text.h"
+#include "placement/screen_check.h"
 #include "text/qt_text.h"
+#include "windows/program_calls.h"
 
 TApplication* Application = nullptr;
 
@@ -83,6 +84,11 @@ TApplication::TApplication(int& /*argc*/, char** argv, ApplicationOptions option
       title_(ProgramTitle(ProgramFile(argv))),
       platform_(std::make_unique<Platform>()) {
     Application = this;
+    forms::SetProgramCalls({
+        .WindowHidden = [this] { WindowHidden(); },
+        .IsMainForm = [this](const TForm& form) { return MainForm() == &form; },
+        .Terminate = [this] { Terminate(); },
+    });
 }
 
 TApplication::~TApplication() {
@@ -90,6 +96,7 @@ TApplication::~TApplication() {
         forms_.pop_back();
     }
     platform_.reset();
+    forms::SetProgramCalls({});
     Application = nullptr;
 }
 

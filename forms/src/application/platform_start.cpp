@@ -78,6 +78,10 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
+bool IsNoSessionNotice(std::string_view qtMessage) {
+    return qtMessage.starts_with("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ");
+}
+
 std::string PlatformFailureLine(std::string_view title, const std::vector<std::string>& qtMessages,
                                 const DisplayEnvironment& environment) {
     std::string line(title);
@@ -126,6 +130,9 @@ PlatformStartGuard::PlatformStartGuard(std::string title) {
 PlatformStartGuard::~PlatformStartGuard() {
     qInstallMessageHandler(startState->previous);
     for (const HeldMessage& message : startState->held) {
+        if (IsNoSessionNotice(message.text.toStdString())) {
+            continue;
+        }
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
         startState->previous(message.type, context, message.text);

@@ -17,9 +17,14 @@ struct DisplayEnvironment {
 std::string PlatformFailureLine(std::string_view title, const std::vector<std::string>& qtMessages,
                                 const DisplayEnvironment& environment);
 
+// Whether a message of Qt's only says that it made its own runtime folder for
+// want of a login session's (a chroot, su): nothing a pupil can act on.
+bool IsNoSessionNotice(std::string_view qtMessage);
+
 // Held while the platform starts: Qt's complaints are held back and, should
 // Qt give up (it would abort), the program prints the line above and exits
-// with status 1. Once the platform is up, the held messages go on as usual.
+// with status 1. Once the platform is up, the held messages go on as usual,
+// but for the notice above.
 class PlatformStartGuard {
 public:
     explicit PlatformStartGuard(std::string title);

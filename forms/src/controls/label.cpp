@@ -1,9 +1,9 @@
-#include "accessibility/accessibility.h"
 #include "controls/appearance.h"
 #include "controls/look.h"
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "forms/form.h"
+#include "speech/announcement.h"
 #include "text/qt_text.h"
 #include "widgets/label_widget.h"
 

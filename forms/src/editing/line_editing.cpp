@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "editing/one_level_undo.h"
+#include "text/long_text.h"
 #include "text/text_boundaries.h"
 
 namespace forms {
@@ -35,14 +36,14 @@ bool LineEditing::Active() const {
 
 void LineEditing::Prepare(qsizetype length) {
     // Back to a shown text only once the long one is gone (Follow).
-    if (length >= kMinLength) {
+    if (length >= kLongText) {
         Follow(length);
     }
 }
 
 void LineEditing::Follow(qsizetype length) {
     rightToLeft_.reset();
-    const bool longText = length >= kMinLength;
+    const bool longText = length >= kLongText;
     if (longText != Active()) {
         // Qt's field would tell input methods that a text it does not show is
         // secret, and they would stop composing and predicting in it.

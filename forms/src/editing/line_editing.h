@@ -15,7 +15,7 @@ class OneLevelUndo;
 // The editing keys the layer does itself, so that a key does the same at
 // every length of text. Qt's field lays its whole text out again on every
 // change (a keystroke in a million digits takes a quarter of a second); from
-// kMinLength on, the field is switched to show no text of its own, which it
+// kLongText on, the field is switched to show no text of its own, which it
 // then does not lay out, while the text stays whole in it. The layer draws
 // such texts itself (see LongLineView), and here does what Qt's field does
 // with its layout: moving by characters and words (right-to-left texts
@@ -23,8 +23,6 @@ class OneLevelUndo;
 // done here at every length: one rule whatever Qt's version.
 class LineEditing {
 public:
-    static constexpr qsizetype kMinLength = LongLineView::kMinLength;
-
     LineEditing(QLineEdit& field, OneLevelUndo& undo);
     // Before a text of `length` characters is set: a long one must not reach
     // Qt's layout at all.

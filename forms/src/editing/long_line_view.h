@@ -22,9 +22,6 @@ struct Composition {
 // for a million characters of mixed scripts; a piece is a few hundred.
 class LongLineView {
 public:
-    // Texts from this length on are shown through a view.
-    static constexpr qsizetype kMinLength = 4096;
-
     // Picks the piece that shows `cursor`, and what is `composing` there by an
     // input method, within `width` pixels, scrolling as little as possible
     // from the piece shown before, and lays it out.

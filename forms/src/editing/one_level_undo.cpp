@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "accessibility/accessibility.h"
+#include "speech/announcement.h"
+#include "text/long_text.h"
 #include "text/text_boundaries.h"
 
 namespace forms {
@@ -196,8 +197,7 @@ void OneLevelUndo::ForgetFieldHistory() {
 }
 
 bool OneLevelUndo::IsLong(const QString& replacement) const {
-    constexpr qsizetype kLongChange = 4096;
-    return field_.selectionLength() + replacement.size() >= kLongChange;
+    return field_.selectionLength() + replacement.size() >= kLongText;
 }
 
 bool OneLevelUndo::HandleKey(const QKeyEvent& event) {

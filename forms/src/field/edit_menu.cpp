@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyleHints>
 #include <functional>
 
 #include "editing/one_level_undo.h"
-#include "field/edit_widget.h"
 
 namespace forms {
 namespace {
@@ -55,7 +55,8 @@ void AddCommand(QMenu& menu, const QString& text, bool enabled, std::function<vo
 
 }  // namespace
 
-QMenu* CreateEditMenu(EditWidget& field, OneLevelUndo& undo, bool hasKeyRule) {
+QMenu* CreateEditMenu(QLineEdit& field, OneLevelUndo& undo, bool hasKeyRule,
+                      std::function<void()> paste) {
     auto* menu = new QMenu(&field);
     // The standard menu's own words, so the translation that the platform
     // loaded names them.
@@ -75,8 +76,7 @@ QMenu* CreateEditMenu(EditWidget& field, OneLevelUndo& undo, bool hasKeyRule) {
     });
     AddCommand(*menu, text("&Copy", QKeySequence::Copy), selected, copy);
     AddCommand(*menu, text("&Paste", QKeySequence::Paste),
-               !QGuiApplication::clipboard()->text().isEmpty(),
-               [&field] { field.PasteAsOneLine(QClipboard::Clipboard); });
+               !QGuiApplication::clipboard()->text().isEmpty(), std::move(paste));
     AddCommand(*menu, QLineEdit::tr("Delete"), selected, [&undo] { undo.Insert({}); });
     menu->addSeparator();
     AddCommand(*menu, text("Select All", QKeySequence::SelectAll),

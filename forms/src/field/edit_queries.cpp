@@ -7,13 +7,14 @@
 #include <cmath>
 
 #include "field/edit_widget.h"
+#include "text/long_text.h"
 
 namespace forms {
 namespace {
 
 // How much text on either side of the cursor an input method is given as its
 // surroundings: all of a short text, and more than a field ever shows.
-constexpr qsizetype kSurrounding = LongLineView::kMinLength;
+constexpr qsizetype kSurrounding = kLongText;
 
 struct Stretch {
     qsizetype From;

@@ -13,8 +13,9 @@
 #include <climits>
 #include <cmath>
 
-#include "accessibility/accessibility.h"
 #include "field/edit_menu.h"
+#include "speech/announcement.h"
+#include "text/long_text.h"
 #include "text/text_boundaries.h"
 
 namespace forms {
@@ -88,14 +89,15 @@ void EditWidget::changeEvent(QEvent* event) {
 }
 
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = CreateEditMenu(*this, undo_, hasKeyRule_ && hasKeyRule_());
+    QMenu* menu = CreateEditMenu(*this, undo_, hasKeyRule_ && hasKeyRule_(),
+                                 [this] { PasteAsOneLine(QClipboard::Clipboard); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
 }
 
 bool EditWidget::ShowsLongText() const {
-    return text().size() >= LongLineView::kMinLength;
+    return text().size() >= kLongText;
 }
 
 // Placed as the plain field places its line: the layer's fields keep Qt's

@@ -5,19 +5,16 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmapCache>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBoundaryFinder>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <optional>
 
-#include "messages/wrapped_text_view.h"
+#include "messages/message_text.h"
+#include "placement/centring.h"
 #include "placement/frame_estimate.h"
 #include "placement/frame_request.h"
-#include "placement/placement.h"
 
 namespace forms {
 namespace {
@@ -41,92 +38,11 @@ QPixmap StopPixmap() {
     }
     return pixmap;
 }
-// Past this length, or this height, a wrapped label takes too long to lay out
-// or would not fit the screen; the text then goes into a scrolling view.
-constexpr qsizetype kLongText = 4000;
-// Up to this length Qt's own text field lays the text out quickly enough (and
-// offers selection and reading aloud); past it a lighter view takes over.
-constexpr qsizetype kPlainFieldText = 20'000;
-
-// A leading mark makes a label's paragraph left to right whatever the text
-// begins with: the report's fixed words are English.
-constexpr QChar kLeftToRightMark(0x200E);
 
 // Room beside the caption for the window menu and the buttons that window
 // managers put in a title bar whatever the window asks (up to three).
 constexpr int kTitleButtonsRoom = 104;
 
-// Words too wide for a line get a break opportunity (a zero-width space)
-// between every two characters, so wrapping never pushes letters out of sight.
-QString BreakableLongWords(const QString& text, const QFontMetrics& metrics, int width) {
-    QString result;
-    result.reserve(text.size());
-    qsizetype wordStart = 0;
-    const auto addWord = [&](qsizetype end) {
-        const QStringView word = QStringView(text).mid(wordStart, end - wordStart);
-        if (metrics.horizontalAdvance(word.toString()) <= width) {
-            result += word;
-            return;
-        }
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word.toString());
-        qsizetype from = 0;
-        for (qsizetype next = characters.toNextBoundary(); next > 0;
-             next = characters.toNextBoundary()) {
-            if (from != 0) {
-                result += QChar(0x200B);
-            }
-            result += word.mid(from, next - from);
-            from = next;
-        }
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isSpace()) {
-            addWord(i);
-            result += text[i];
-            wordStart = i + 1;
-        }
-    }
-    addWord(text.size());
-    return result;
-}
-
-// The text as a label wrapped at `width`, or, when it is too long or would
-// be taller than `height`, in a scrolling field of that size.
-QWidget* TextWidget(const QString& text, int width, int height) {
-    if (text.size() <= kLongText) {
-        auto* label = new QLabel;
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        const QFontMetrics metrics = label->fontMetrics();
-        const QString wrappable = BreakableLongWords(text, metrics, width);
-        if (metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, wrappable)
-                .height() <= height) {
-            label->setObjectName(QStringLiteral("forms_message_text"));
-            label->setText(kLeftToRightMark + wrappable);
-            label->setMaximumWidth(width);
-            // A short text keeps its natural one-line width.
-            label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, width));
-            return label;
-        }
-        delete label;
-    }
-    if (text.size() <= kPlainFieldText) {
-        auto* field = new QPlainTextEdit;
-        field->setReadOnly(true);
-        field->setFrameShape(QFrame::NoFrame);
-        field->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        field->setFixedSize(width, height);
-        QTextOption option = field->document()->defaultTextOption();
-        option.setTextDirection(Qt::LeftToRight);
-        field->document()->setDefaultTextOption(option);
-        field->setPlainText(text);
-        return field;
-    }
-    auto* view = new WrappedTextView(text);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setFixedSize(width, height);
-    return view;
-}
 }  // namespace
 
 MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
@@ -152,7 +68,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
         setAccessibleName(title + QStringLiteral(": ") + iconLabel->accessibleName());
         row->addWidget(iconLabel);
     }
-    row->addWidget(TextWidget(text, maxTextWidth, screen.height() / 3));
+    row->addWidget(MessageTextWidget(text, maxTextWidth, screen.height() / 3));
 
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
@@ -176,19 +92,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
 }
 
 bool MessageBox::ReadsLeftToRight() const {
-    if (const auto* label = findChild<const QLabel*>(QStringLiteral("forms_message_text"))) {
-        return !label->text().isRightToLeft();
-    }
-    if (const auto* field = findChild<const QPlainTextEdit*>()) {
-        return field->document()->defaultTextOption().textDirection() == Qt::LeftToRight;
-    }
-    // The view has no meta-object of its own: find it by its C++ type.
-    for (const QAbstractScrollArea* area : findChildren<const QAbstractScrollArea*>()) {
-        if (const auto* view = dynamic_cast<const WrappedTextView*>(area)) {
-            return view->LayoutDirectionOfRows() == Qt::LeftToRight;
-        }
-    }
-    return false;
+    return TextReadsLeftToRight(*this);
 }
 
 void MessageBox::showEvent(QShowEvent* event) {
@@ -219,14 +123,7 @@ bool MessageBox::event(QEvent* event) {
 
 void MessageBox::Centre(const QMargins& frame) {
     centredWithFrame_ = frame;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint outer = CentredOn(screen, size().grownBy(frame));
-    if (FrameOf(this).isNull()) {
-        // Not framed yet: Qt places the client area, and the frame comes around it.
-        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
-    } else {
-        move(outer);
-    }
+    CentreOnScreen(*this, QGuiApplication::primaryScreen()->geometry(), frame);
 }
 
 void MessageBox::Run(const QString& title, const QString& text, Icon icon) {

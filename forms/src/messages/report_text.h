@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "forms/application.h"
+#include "forms/failure_message.h"
 
 namespace forms {
 

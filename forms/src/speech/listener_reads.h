@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "speech/screen_reader.h"
+#include "speech/event_listeners.h"
 
 namespace forms {
 

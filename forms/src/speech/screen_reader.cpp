@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <algorithm>
-#include <array>
+#include <vector>
 
 #include "speech/screen_reader_watch.h"
 
@@ -19,24 +18,7 @@ std::vector<std::function<void()>>& ChangeHandlers() {
     return handlers;
 }
 
-// The registry keeps a listener under the name it was registered with; a
-// listener for a whole class of events also hears focus changes.
-bool HearsFocus(std::string_view event) {
-    static constexpr std::array<std::string_view, 4> kFocusEvents{
-        "", "Object:", "Object:StateChanged:", "Object:StateChanged:Focused"};
-    return event.starts_with("Focus:") ||
-           std::find(kFocusEvents.begin(), kFocusEvents.end(), event) != kFocusEvents.end();
-}
-
 }  // namespace
-
-bool ScreenReaderListens(bool screenReaderEnabled, const std::vector<EventListener>& listeners,
-                         std::string_view ownBus) {
-    return screenReaderEnabled ||
-           std::any_of(listeners.begin(), listeners.end(), [&](const EventListener& listener) {
-               return listener.Bus != ownBus && HearsFocus(listener.Event);
-           });
-}
 
 bool ScreenReader::Running() {
     return running;
@@ -50,7 +32,7 @@ void ScreenReader::Watch() {
     }
     static QPointer<ScreenReaderWatch> watch;
     if (watch == nullptr && QCoreApplication::instance() != nullptr) {
-        watch = new ScreenReaderWatch(QCoreApplication::instance());
+        watch = new ScreenReaderWatch(QCoreApplication::instance(), &ScreenReader::Report);
     }
 }
 

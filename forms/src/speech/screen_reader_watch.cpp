@@ -42,8 +42,9 @@ std::vector<EventListener> ListenersOf(const QDBusMessage& reply) {
 
 }  // namespace
 
-ScreenReaderWatch::ScreenReaderWatch(QObject* parent)
+ScreenReaderWatch::ScreenReaderWatch(QObject* parent, std::function<void(bool)> report)
     : QObject(parent),
+      report_(std::move(report)),
       registryBus_(QString()),
       listenerReads_([this](ListenerReads::Done done) { ReadListeners(std::move(done)); },
                      [this](const ListenerReads::Listeners& listeners) {
@@ -145,8 +146,8 @@ void ScreenReaderWatch::OnReply(const QDBusPendingCall& call,
 }
 
 void ScreenReaderWatch::Update() {
-    ScreenReader::Report(ScreenReaderListens(screenReaderEnabled_, listeners_,
-                                             registryBus_.baseService().toStdString()));
+    report_(ScreenReaderListens(screenReaderEnabled_, listeners_,
+                                registryBus_.baseService().toStdString()));
 }
 
 }  // namespace forms

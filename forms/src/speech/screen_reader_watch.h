@@ -1,10 +1,11 @@
 #pragma once
 #include <QDBusConnection>
 #include <QObject>
+#include <functional>
 #include <vector>
 
+#include "speech/event_listeners.h"
 #include "speech/listener_reads.h"
-#include "speech/screen_reader.h"
 
 class QDBusMessage;
 class QDBusPendingCall;
@@ -18,7 +19,8 @@ namespace forms {
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenReaderWatch(QObject* parent);
+    // `report` is told the verdict after every change.
+    ScreenReaderWatch(QObject* parent, std::function<void(bool running)> report);
 
 private slots:
     void StatusChanged(const QDBusMessage& message);
@@ -32,6 +34,7 @@ private:
     void Update();
     void ReleaseAfterStorm();
 
+    std::function<void(bool)> report_;
     QDBusConnection registryBus_;
     bool screenReaderEnabled_ = false;
     std::vector<EventListener> listeners_;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "text/long_text.h"
+
 namespace forms {
 namespace {
 
@@ -25,7 +27,7 @@ void PiecewiseCaption::Set(const QString& text, const QFont& font) {
     lefts_.clear();
     text_ = text;
     font_ = font;
-    if (text.size() < kMinLength) {
+    if (text.size() < kLongText) {
         text_.clear();
         return;
     }

@@ -13,9 +13,6 @@ namespace forms {
 // on its own at the place the measure gives it.
 class PiecewiseCaption {
 public:
-    // Captions from this length on are drawn in pieces.
-    static constexpr qsizetype kMinLength = 4096;
-
     // Measures the text in the font; an empty text makes the caption unused.
     void Set(const QString& text, const QFont& font);
     bool InUse() const { return !starts_.empty(); }

@@ -1,225 +1,56 @@
 #include "forms/form.h"
 
 #include <QGuiApplication>
-#include <QIcon>
+#include <QLabel>
 #include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
-#include <algorithm>
-#include <deque>
-#include <map>
+#include <string>
 
 #include "accessibility/accessibility.h"
-#include "application/screen_check.h"
+#include "building/alignment.h"
+#include "building/built_controls.h"
+#include "building/control_making.h"
+#include "building/design_error.h"
+#include "building/focus_controls.h"
+#include "building/tab_chain.h"
 #include "controls/appearance.h"
-#include "controls/look.h"
-#include "forms/application.h"
 #include "placement/frame_metrics.h"
 #include "placement/placement.h"
+#include "placement/screen_check.h"
 #include "text/qt_text.h"
-#include "windows/design_error.h"
 #include "windows/form_window.h"
+#include "windows/program_calls.h"
+#include "windows/window_setup.h"
 
-namespace {
-
+using forms::BuiltControl;
 using forms::DesignError;
 
-std::unique_ptr<TControl> MakeControl(TForm* form, const ControlDesign& row, QWidget* parent,
-                                      TControl* parentControl) {
-    switch (row.Kind) {
-        case ControlKind::Label:
-            return std::make_unique<TLabel>(form, row, parent);
-        case ControlKind::Button:
-            return std::make_unique<TButton>(form, row, parent);
-        case ControlKind::BitBtn:
-            return std::make_unique<TBitBtn>(form, row, parent);
-        case ControlKind::Edit:
-            return std::make_unique<TEdit>(form, row, parent);
-        case ControlKind::RadioButton:
-            return std::make_unique<TRadioButton>(form, row, parent);
-        case ControlKind::RadioGroup:
-            return std::make_unique<TRadioGroup>(form, row, parent);
-        case ControlKind::GroupBox:
-            return std::make_unique<TGroupBox>(form, row, parent);
-        case ControlKind::Panel:
-            return std::make_unique<TPanel>(form, row, parent);
-        case ControlKind::PageControl:
-            return std::make_unique<TPageControl>(form, row, parent);
-        case ControlKind::TabSheet:
-            if (auto* pages = dynamic_cast<TPageControl*>(parentControl)) {
-                return std::make_unique<TTabSheet>(form, row, pages);
-            }
-            break;
-        case ControlKind::Image:
-            return std::make_unique<TImage>(form, row, parent);
-    }
-    DesignError(form->Name(), row.Name, "cannot stand in its parent");
-}
-
-// A control as built, with what the later steps need of it; the form itself is
-// the root, with no row and no control.
-struct BuiltControl {
-    const ControlDesign* Row = nullptr;
-    TControl* Control = nullptr;
-    forms::Look Look;
-    std::vector<const BuiltControl*> Children;  // in creation order
-};
-
-}  // namespace
-
-namespace forms {
-
-struct BuiltControls {
-    explicit BuiltControls(const Look& formLook) : Form{nullptr, nullptr, formLook, {}} {}
-    BuiltControl Form;
-    std::deque<BuiltControl> Controls;  // a deque keeps the children's pointers valid
-    std::map<std::string_view, BuiltControl*> ByName;
-};
-
-}  // namespace forms
-
 namespace {
 
-// Title, frame, icon and the form's own look; returns the client size.
-QSize SetUpWindow(forms::FormWindow& window, const FormDesign& design, const forms::Look& look) {
-    window.setObjectName(forms::ToQString(design.Name));
-    window.setWindowTitle(forms::ToQString(design.Caption));
-    const QSize designed(design.Bounds.Width, design.Bounds.Height);
-    const QSize client =
-        design.ClientSized ? designed : designed - forms::FrameExtra(design.BorderStyle);
-    if (design.BorderStyle == bsDialog) {
-        window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        window.setFixedSize(client);
-    } else if (!design.Icon.empty()) {
-        QIcon icon;
-        for (std::string_view file : design.Icon) {
-            icon.addFile(forms::ToQString(file));
-        }
-        window.setWindowIcon(icon);
-    }
-    forms::Paint(&window, look.Background, look.Text);
-    window.setFont(look.Font);
-    return client;
-}
-
-// What a control inherits from its parent, with its own font and colour over it.
-forms::Look LookOf(const ControlDesign& row, forms::Look inherited) {
-    if (row.Font) {
-        inherited.Font = forms::ToQFont(*row.Font);
-        inherited.Text = row.Font->Color;
-    }
-    if (row.Color) {
-        inherited.Background = *row.Color;
-    } else if (row.Kind == ControlKind::Edit) {
-        inherited.Background = clWindow;
-    }
-    return inherited;
-}
-
-// Aligned children take their place inside the parent's margin: bottom ones
-// first, from the bottom up, then the one that fills what is left. Parents are
-// placed before their children, whose room they make.
-void AlignChildren(const BuiltControl& parent, QSize parentSize) {
-    const int margin = parent.Row != nullptr ? parent.Row->Margin : 0;
-    QRect free(margin, margin, parentSize.width() - 2 * margin, parentSize.height() - 2 * margin);
-    for (const BuiltControl* child : parent.Children) {
-        if (child->Row->Align == alBottom) {
-            const int height = child->Row->Bounds.Height;
-            child->Control->Widget()->setGeometry(free.left(), free.bottom() + 1 - height,
-                                                  free.width(), height);
-            free.setBottom(free.bottom() - height);
-        }
-    }
-    for (const BuiltControl* child : parent.Children) {
-        if (child->Row->Align == alClient) {
-            child->Control->Widget()->setGeometry(free);
-        }
-    }
-    for (const BuiltControl* child : parent.Children) {
-        AlignChildren(*child, child->Control->Widget()->size());
-    }
-}
-
-void ConnectFocusControls(const forms::BuiltControls& built, std::string_view formName) {
-    for (const BuiltControl& node : built.Controls) {
-        const ControlDesign& row = *node.Row;
-        if (row.FocusControl.empty()) {
-            continue;
-        }
-        auto* label = dynamic_cast<TLabel*>(node.Control);
+// The labels whose captions make the window's description.
+std::vector<QLabel*> DescribingLabels(const TForm& form, const FormDesign& design) {
+    std::vector<QLabel*> labels;
+    for (std::string_view name : design.DescribedBy) {
+        auto* label = dynamic_cast<TLabel*>(form.FindControl(name));
         if (label == nullptr) {
-            DesignError(formName, row.Name, "has a focus control but is not a label");
+            DesignError(form.Name(), name,
+                        "is named among the window's describing labels but is no label");
         }
-        const auto target = built.ByName.find(row.FocusControl);
-        if (target == built.ByName.end()) {
-            DesignError(formName, row.Name,
-                        "has the focus control " + std::string(row.FocusControl) +
-                            ", which the design does not declare");
-        }
-        label->SetFocusControl(target->second->Control);
+        labels.push_back(static_cast<QLabel*>(label->Widget()));
     }
-}
-
-// The stops of each parent by tab order (stable), depth first.
-void AppendTabStops(const BuiltControl& parent, std::vector<QWidget*>& chain) {
-    std::vector<const BuiltControl*> children = parent.Children;
-    std::stable_sort(children.begin(), children.end(),
-                     [](const BuiltControl* a, const BuiltControl* b) {
-                         return a->Row->TabOrder < b->Row->TabOrder;
-                     });
-    for (const BuiltControl* child : children) {
-        TControl* control = child->Control;
-        switch (child->Row->Kind) {
-            case ControlKind::Button:
-            case ControlKind::BitBtn:
-            case ControlKind::Edit:
-            case ControlKind::RadioButton:
-                chain.push_back(control->Widget());
-                break;
-            case ControlKind::RadioGroup: {
-                auto* group = static_cast<TRadioGroup*>(control);
-                for (int i = 0; i < group->ItemCount(); ++i) {
-                    chain.push_back(group->ItemWidget(i));
-                }
-                break;
-            }
-            case ControlKind::PageControl:
-                chain.push_back(static_cast<QTabWidget*>(control->Widget())->tabBar());
-                AppendTabStops(*child, chain);
-                break;
-            case ControlKind::Panel:
-            case ControlKind::GroupBox:
-            case ControlKind::TabSheet:
-                AppendTabStops(*child, chain);
-                break;
-            case ControlKind::Label:
-            case ControlKind::Image:
-                break;
-        }
-    }
-}
-
-// The form's tab stops in order, with Qt's focus chain following them.
-std::vector<QWidget*> ChainTabStops(const BuiltControl& form) {
-    std::vector<QWidget*> chain;
-    AppendTabStops(form, chain);
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
-    return chain;
+    return labels;
 }
 
 }  // namespace
 
 TForm::TForm(const FormDesign& design)
     : name_(design.Name),
-      window_(std::make_unique<forms::FormWindow>(*this)),
+      window_(std::make_unique<forms::FormWindow>(
+          forms::FormWindow::FormCalls{[this] { Close(); }, [this] { return CancelButton(); }})),
       designedBounds_(design.Bounds),
       position_(design.Position),
       borderStyle_(design.BorderStyle) {
     Build(design);
-    forms::ExposeWindow(*this, design);
+    forms::ExposeWindow(window_.get(), DescribingLabels(*this, design));
 }
 
 TForm::~TForm() {
@@ -229,12 +60,12 @@ TForm::~TForm() {
 
 void TForm::Build(const FormDesign& design) {
     forms::BuiltControls built({forms::ToQFont(design.Font), design.Color, design.Font.Color});
-    const QSize client = SetUpWindow(*window_, design, built.Form.Look);
+    const QSize client = forms::SetUpWindow(*window_, design, built.Form.Look);
     CreateControls(design, built);
-    AlignChildren(built.Form, client);
-    ConnectFocusControls(built, name_);
+    forms::AlignChildren(built.Form, client);
+    forms::ConnectFocusControls(built, name_);
     window_->SetDesignedClientSize(client);
-    tabChain_ = ChainTabStops(built.Form);
+    tabChain_ = forms::ChainTabStops(built.Form);
     Place();
 }
 
@@ -256,9 +87,9 @@ void TForm::CreateControls(const FormDesign& design, forms::BuiltControls& built
         }
         QWidget* parentWidget =
             parent->Control != nullptr ? parent->Control->Widget() : window_->Surface();
-        auto control = MakeControl(this, row, parentWidget, parent->Control);
+        auto control = forms::MakeControl(this, name_, row, parentWidget, parent->Control);
         BuiltControl& node = built.Controls.emplace_back(
-            BuiltControl{&row, control.get(), LookOf(row, parent->Look), {}});
+            BuiltControl{&row, control.get(), forms::LookOf(row, parent->Look), {}});
         control->ApplyLook(node.Look);
         if (auto* bitBtn = dynamic_cast<TBitBtn*>(control.get());
             bitBtn && bitBtn->Kind() == bkCancel) {
@@ -331,14 +162,14 @@ void TForm::Show() {
 void TForm::Hide() {
     wanted_ = false;
     window_->hide();
-    Application->WindowHidden();
+    forms::WindowHidden();
 }
 
 void TForm::Close() {
-    if (Application->MainForm() == this) {
+    if (forms::IsMainForm(*this)) {
         wanted_ = false;
         window_->hide();
-        Application->Terminate();
+        forms::Terminate();
     } else {
         Hide();
     }

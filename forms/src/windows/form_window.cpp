@@ -5,19 +5,18 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "accessibility/accessibility.h"
 #include "field/plain_escape.h"
-#include "forms/application.h"
-#include "forms/form.h"
+#include "forms/controls.h"
 #include "placement/frame_estimate.h"
 #include "placement/placement.h"
 
 namespace forms {
 
-FormWindow::FormWindow(TForm& form)
-    : QWidget(nullptr, Qt::Window),
-      form_(form),
-      scroll_(new QScrollArea(this)),
-      surface_(new QWidget) {
+FormWindow::FormWindow(FormCalls form) : QWidget(nullptr, Qt::Window), form_(std::move(form)) {
+    ExposeAsWindow(this);
+    scroll_ = new QScrollArea(this);
+    surface_ = new QWidget;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);

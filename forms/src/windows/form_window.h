@@ -1,8 +1,9 @@
 #pragma once
 #include <QScrollArea>
 #include <QWidget>
+#include <functional>
 
-class TForm;
+class TBitBtn;
 
 namespace forms {
 
@@ -11,7 +12,13 @@ namespace forms {
 // smaller than its contents, and controls keep their places when it grows.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm& form);
+    // What the window asks of its form: to close, as its close box does, and
+    // the button that Escape presses, if any.
+    struct FormCalls {
+        std::function<void()> Close;
+        std::function<TBitBtn*()> CancelButton;
+    };
+    explicit FormWindow(FormCalls form);
     QWidget* Surface() const { return surface_; }
     // The size of the client area as designed: the window's size and base size.
     void SetDesignedClientSize(QSize size);
@@ -36,9 +43,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TForm& form_;
-    QScrollArea* scroll_;
-    QWidget* surface_;
+    FormCalls form_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* surface_ = nullptr;
     QSize designed_;
     QPoint placedAt_;
     QRect area_;

@@ -1,4 +1,4 @@
-#include "application/screen_check.h"
+#include "placement/screen_check.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "windows/design_error.h"
+#include "building/design_error.h"
 
 #include <cstdio>
 #include <cstdlib>
