@@ -10,7 +10,8 @@
 
 #include "speech/announcement.h"
 #include "text/long_text.h"
-#include "text/text_boundaries.h"
+#include "editing/caret.h"
+#include "editing/text_boundaries.h"
 
 namespace forms {
 namespace {
@@ -71,13 +72,9 @@ OneLevelUndo::~OneLevelUndo() {
 }
 
 OneLevelUndo::State OneLevelUndo::Current() const {
-    const int cursor = field_.cursorPosition();
-    int anchor = cursor;
-    if (field_.hasSelectedText()) {
-        anchor =
-            cursor == field_.selectionStart() ? field_.selectionEnd() : field_.selectionStart();
-    }
-    return {field_.text(), cursor, anchor};
+    const Caret caret =
+        CaretOf(field_.cursorPosition(), field_.selectionStart(), field_.selectionLength());
+    return {field_.text(), static_cast<int>(caret.Cursor), static_cast<int>(caret.Anchor)};
 }
 
 void OneLevelUndo::Restore(const State& state) {

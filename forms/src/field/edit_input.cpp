@@ -13,7 +13,7 @@
 #include "field/edit_keys.h"
 #include "field/edit_widget.h"
 #include "text/one_line_text.h"
-#include "text/text_boundaries.h"
+#include "editing/text_boundaries.h"
 
 namespace forms {
 

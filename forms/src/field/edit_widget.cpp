@@ -16,7 +16,7 @@
 #include "field/edit_menu.h"
 #include "speech/announcement.h"
 #include "text/long_text.h"
-#include "text/text_boundaries.h"
+#include "editing/text_boundaries.h"
 
 namespace forms {
 
