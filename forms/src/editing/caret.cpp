@@ -33,8 +33,8 @@ Caret AfterArrow(QStringView text, Caret caret, Step step, bool right, bool sele
 }
 
 Caret WordDeletion(QStringView text, Caret caret, bool forward) {
-    return MovedTo(
-        caret, forward ? NextWord(text, caret.Cursor) : PreviousWord(text, caret.Cursor), true);
+    return MovedTo(caret, forward ? NextWord(text, caret.Cursor) : PreviousWord(text, caret.Cursor),
+                   true);
 }
 
 std::pair<qsizetype, qsizetype> DeleteRange(QStringView text, Caret caret) {

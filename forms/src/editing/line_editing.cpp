@@ -7,8 +7,8 @@
 
 #include "editing/caret.h"
 #include "editing/one_level_undo.h"
-#include "text/long_text.h"
 #include "editing/text_boundaries.h"
+#include "text/long_text.h"
 
 namespace forms {
 namespace {
@@ -163,9 +163,9 @@ bool LineEditing::HandleLongKey(const QKeyEvent& event) {
         Arrow(Step::Word, false, true);
     } else if (event.matches(QKeySequence::Delete)) {
         if (editable) {
-            const auto [from, to] = DeleteRange(
-                field_.text(),
-                CaretOf(field_.cursorPosition(), field_.selectionStart(), field_.selectionLength()));
+            const auto [from, to] =
+                DeleteRange(field_.text(), CaretOf(field_.cursorPosition(), field_.selectionStart(),
+                                                   field_.selectionLength()));
             Remove(from, to, false);
         }
     } else {

@@ -10,10 +10,10 @@
 #include <QMouseEvent>
 #include <QTextCharFormat>
 
+#include "editing/text_boundaries.h"
 #include "field/edit_keys.h"
 #include "field/edit_widget.h"
 #include "text/one_line_text.h"
-#include "editing/text_boundaries.h"
 
 namespace forms {
 
