@@ -1,4 +1,4 @@
-#include "editing/one_level_undo.h"
+#include "field/one_level_undo.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "editing/line_editing.h"
+#include "field/line_editing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "editing/caret.h"
-#include "editing/one_level_undo.h"
+#include "field/one_level_undo.h"
 #include "editing/text_boundaries.h"
 #include "text/long_text.h"
 

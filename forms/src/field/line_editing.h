@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "editing/caret.h"
-#include "editing/long_line_view.h"
 
 class QKeyEvent;
 class QLineEdit;
