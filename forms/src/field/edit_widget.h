@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "field/line_editing.h"
-#include "widgets/long_line_view.h"
 #include "field/one_level_undo.h"
+#include "widgets/long_line_view.h"
 
 namespace forms {
 

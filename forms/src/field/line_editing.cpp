@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "editing/caret.h"
-#include "field/one_level_undo.h"
 #include "editing/text_boundaries.h"
+#include "field/one_level_undo.h"
 #include "text/long_text.h"
 
 namespace forms {
