@@ -199,7 +199,6 @@ void InstallAccessibility() {
         installed = true;
         QAccessible::installFactory(&Interface);
     }
-    ScreenReader::Watch();
 }
 
 void ExposeAsPane(QWidget* widget) {
