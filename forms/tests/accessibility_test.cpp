@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -74,6 +75,64 @@ private:
 
 using SpokenFormTest = ShownFormTest<TSpokenForm>;
 
+// Two pages, each with its question; the window reads the question shown.
+class TQuestionsForm : public TForm {
+public:
+    TQuestionsForm() : TForm(Design()) {}
+    Bound<TTabSheet> Page1{this, "Page1"};
+    Bound<TTabSheet> Page2{this, "Page2"};
+    Bound<TLabel> Question1{this, "Question1"};
+    Bound<TLabel> Question2{this, "Question2"};
+
+private:
+    static const FormDesign& Design() {
+        static const FormDesign design{
+            .Name = "QuestionsForm",
+            .Caption = "Тест",
+            .Bounds = {0, 0, 300, 200},
+            .ClientSized = true,
+            .BorderStyle = bsDialog,
+            .Controls =
+                {{.Name = "Pages",
+                  .Kind = ControlKind::PageControl,
+                  .Bounds = {5, 5, 290, 190},
+                  .TabOrder = 0},
+                 {.Name = "Page1", .Kind = ControlKind::TabSheet, .Parent = "Pages", .Text = "1"},
+                 {.Name = "Question1",
+                  .Kind = ControlKind::Label,
+                  .Parent = "Page1",
+                  .Bounds = {5, 5, 200, 20},
+                  .Text = "Чему равен ток?"},
+                 {.Name = "Choice1",
+                  .Kind = ControlKind::RadioGroup,
+                  .Parent = "Page1",
+                  .Bounds = {5, 40, 150, 90},
+                  .Text = "Варианты",
+                  .TabOrder = 0,
+                  .Items = {"1 А", "2 А"}},
+                 {.Name = "Page2", .Kind = ControlKind::TabSheet, .Parent = "Pages", .Text = "2"},
+                 {.Name = "Question2",
+                  .Kind = ControlKind::Label,
+                  .Parent = "Page2",
+                  .Bounds = {5, 5, 200, 20},
+                  .Text = "Чему равно напряжение?"}},
+            .DescribedBy = {"Question1", "Question2"}};
+        return design;
+    }
+};
+
+using QuestionPagesTest = ShownFormTest<TQuestionsForm>;
+
+// The roles of what a label says it labels.
+std::vector<QAccessible::Role> LabelledBy(TLabel* label) {
+    std::vector<QAccessible::Role> roles;
+    for (const auto& [target, relation] :
+         Accessible(label->Widget())->relations(QAccessible::Labelled)) {
+        roles.push_back(target->role());
+    }
+    return roles;
+}
+
 // The announcement is the notification that appeared last under the label.
 QAccessibleInterface* Announcement(TLabel* label) {
     QAccessibleInterface* found = nullptr;
@@ -135,19 +194,49 @@ TEST_F(SpokenFormTest, AnAnnouncedLabelAnnouncesEveryNewCaptionWithoutTakingTheF
 // its description, or before an announcement in it: the labels say what they
 // are read for.
 TEST_F(SpokenFormTest, LabelsReadByTheWindowOrAnAnnouncementSaySo) {
-    const auto labelled = [](TLabel* label) {
-        std::vector<QAccessible::Role> roles;
-        for (const auto& [target, relation] :
-             Accessible(label->Widget())->relations(QAccessible::Labelled)) {
-            roles.push_back(target->role());
-        }
-        return roles;
-    };
-    EXPECT_EQ(labelled(form->Question), std::vector{QAccessible::Dialog});
-    EXPECT_TRUE(labelled(form->Empty).empty());
+    EXPECT_EQ(LabelledBy(form->Question), std::vector{QAccessible::Dialog});
+    EXPECT_TRUE(LabelledBy(form->Empty).empty());
     form->Result->SetCaption("R = 5,00");
-    EXPECT_EQ(labelled(form->Result),
+    EXPECT_EQ(LabelledBy(form->Result),
               (std::vector{QAccessible::Dialog, QAccessible::Notification}));
+}
+
+// A screen reader reads the window's description as the window becomes
+// active, and the loose labels of a page when the focus enters it: the
+// question of the page shown is read by the window alone, that of a page
+// turned to by its page, until the window is next activated.
+TEST_F(QuestionPagesTest, TheWindowReadsTheQuestionShownAndAPageTurnedToReadsItsOwn) {
+    QAccessibleInterface* window = Accessible(form->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    EXPECT_EQ(window->text(QAccessible::Description), "Чему равен ток?");
+    EXPECT_EQ(LabelledBy(form->Question1), std::vector{QAccessible::Dialog});
+
+    form->Page2->Show();
+    EXPECT_EQ(window->text(QAccessible::Description), "");
+    EXPECT_TRUE(LabelledBy(form->Question1).empty());
+    EXPECT_TRUE(LabelledBy(form->Question2).empty());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    EXPECT_EQ(window->text(QAccessible::Description), "Чему равно напряжение?");
+    EXPECT_EQ(LabelledBy(form->Question2), std::vector{QAccessible::Dialog});
+
+    // A page turned back to is new again.
+    form->Page1->Show();
+    EXPECT_TRUE(LabelledBy(form->Question1).empty());
+}
+
+// A screen reader says a layer of no name by its role alone; the pages'
+// stack of a page control is passed over.
+TEST_F(QuestionPagesTest, APageSitsInANamelessPane) {
+    QAccessibleInterface* stack = Accessible(form->Page1->Widget())->parent();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->role(), QAccessible::Pane);
+    EXPECT_EQ(stack->text(QAccessible::Name), "");
 }
 
 TEST_F(SpokenFormTest, ACaptionSpokenInMoreWordsKeepsItsLineAndIsHeardWhole) {
@@ -160,6 +249,11 @@ TEST_F(SpokenFormTest, ACaptionSpokenInMoreWordsKeepsItsLineAndIsHeardWhole) {
 }
 
 using Spoken = TestFormTest;
+
+// A screen reader says a dialog's name again before each announcement in it.
+TEST_F(Spoken, AWindowThatDescribesNothingIsAPlainWindow) {
+    EXPECT_EQ(Accessible(form->Widget())->role(), QAccessible::Window);
+}
 
 TEST_F(Spoken, AnEmptyLabelInAGroupBoxIsNotNamedAfterTheGroup) {
     form->Caption->SetCaption("");
@@ -175,6 +269,42 @@ TEST_F(Spoken, TheToggleActionOfASwitchRunsItsHandlerOnce) {
     actions->doAction(QAccessibleActionInterface::toggleAction());  // already checked
     EXPECT_TRUE(form->RadioA->Checked());
     EXPECT_EQ(form->events, (std::vector<std::string>{"click RadioA"}));
+}
+
+// The box around radio items is heard as the part they sit in; were it also
+// their label, a screen reader would say its caption twice on entering and
+// again at every arrow.
+TEST_F(Spoken, RadioItemsSayTheirCaptionAndCheckAndAreNotLabelledByTheirBox) {
+    struct Item {
+        QWidget* Radio;
+        const char* Caption;
+        bool Checked;
+    };
+    const Item items[] = {{form->RadioA->Widget(), "А", false},
+                          {form->RadioB->Widget(), "Б", true},
+                          {form->RadioGroup1->ItemWidget(0), "один", false},
+                          {form->RadioGroup1->ItemWidget(2), "три", false}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.Caption);
+        QAccessibleInterface* radio = Accessible(item.Radio);
+        EXPECT_EQ(radio->role(), QAccessible::RadioButton);
+        EXPECT_EQ(radio->text(QAccessible::Name), item.Caption);
+        EXPECT_TRUE(radio->state().checkable);
+        EXPECT_EQ(radio->state().checked, item.Checked);
+        EXPECT_TRUE(radio->relations(QAccessible::Label).isEmpty());
+    }
+    QAccessibleInterface* group = Accessible(form->RadioGroup1->Widget());
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), "Варианты");
+    EXPECT_TRUE(group->relations(QAccessible::Labelled).isEmpty());
+    // Other controls in a box keep it as their label, both ways.
+    QAccessibleInterface* box = Accessible(form->GroupBox1->Widget());
+    std::vector<QObject*> labelled;
+    for (const auto& [target, relation] : box->relations(QAccessible::Labelled)) {
+        labelled.push_back(target->object());
+    }
+    EXPECT_EQ(labelled, std::vector<QObject*>{form->Inner->Widget()});
+    EXPECT_EQ(Accessible(form->Inner->Widget())->relations(QAccessible::Label).size(), 1);
 }
 
 // A field is heard with what it holds at every length: Qt's own interface

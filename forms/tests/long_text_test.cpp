@@ -97,6 +97,20 @@ TEST_F(LongText, ItsBeginningLooksAsTheSameBeginningOfAShortText) {
                                          {{QInputMethodEvent::TextFormat, 0, 5, underlined}});
              QApplication::sendEvent(&field, &composing);
          }},
+        {"composing, the cursor where the input method puts it",
+         [](QLineEdit& field) {
+             field.setCursorPosition(12);
+             QInputMethodEvent composing(QString::fromUtf8("сопро"),
+                                         {{QInputMethodEvent::Cursor, 2, 1, {}}});
+             QApplication::sendEvent(&field, &composing);
+         }},
+        {"composing, the cursor hidden",
+         [](QLineEdit& field) {
+             field.setCursorPosition(12);
+             QInputMethodEvent composing(QString::fromUtf8("сопро"),
+                                         {{QInputMethodEvent::Cursor, 2, 0, {}}});
+             QApplication::sendEvent(&field, &composing);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,6 +260,118 @@ TEST_F(LongText, KeysMoveDeleteAndCopyAsInAShortText) {
         EXPECT_EQ(states[1], states[0]);
         EXPECT_EQ(texts[1], texts[0]);
         EXPECT_EQ(copies[1], copies[0]);
+    }
+}
+
+// What an input method learns of the field, asked as the platform asks.
+struct InputMethodView {
+    QVariant CursorRectangle;
+    QVariant AnchorRectangle;
+    QVariant CursorPosition;
+    QVariant AnchorPosition;
+    QVariant TextBeforeCursor;
+    QVariant Hints;
+    QVariant Enabled;
+    bool operator==(const InputMethodView&) const = default;
+};
+
+void PrintTo(const InputMethodView& view, std::ostream* out) {
+    *out << "cursor " << view.CursorRectangle.toRect().x() << ","
+         << view.CursorRectangle.toRect().y() << " " << view.CursorRectangle.toRect().width() << "x"
+         << view.CursorRectangle.toRect().height() << ", anchor at "
+         << view.AnchorRectangle.toRect().x() << ", positions " << view.CursorPosition.toInt()
+         << "/" << view.AnchorPosition.toInt() << ", hints " << view.Hints.toInt()
+         << (view.Enabled.toBool() ? ", enabled" : ", disabled");
+}
+
+QVariant Asked(QWidget* field, Qt::InputMethodQuery query) {
+    QInputMethodQueryEvent event(query);
+    QApplication::sendEvent(field, &event);
+    return event.value(query);
+}
+
+InputMethodView ViewOf(QWidget* field) {
+    return {Asked(field, Qt::ImCursorRectangle),  Asked(field, Qt::ImAnchorRectangle),
+            Asked(field, Qt::ImCursorPosition),   Asked(field, Qt::ImAnchorPosition),
+            Asked(field, Qt::ImTextBeforeCursor), Asked(field, Qt::ImHints),
+            Asked(field, Qt::ImEnabled)};
+}
+
+// The candidate window of an input method stands at the cursor as the field
+// draws it: at the field's left end, where Qt's field would put it, it hides
+// what is typed.
+TEST_F(LongText, AnInputMethodIsToldOfTheCursorAsInAShortText) {
+    const auto composing = [](int cursorInComposition) {
+        return [cursorInComposition](QLineEdit& field) {
+            field.setCursorPosition(12);
+            QInputMethodEvent event(QString::fromUtf8("сопро"),
+                                    {{QInputMethodEvent::Cursor, cursorInComposition, 1, {}}});
+            QApplication::sendEvent(&field, &event);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit&)> setUp;
+    } cases[] = {
+        {"cursor at the start", [](QLineEdit& field) { field.home(false); }},
+        {"cursor inside", [](QLineEdit& field) { field.setCursorPosition(12); }},
+        {"a few characters selected", [](QLineEdit& field) { field.setSelection(3, 5); }},
+        {"selected backwards", [](QLineEdit& field) { field.setSelection(9, -6); }},
+        {"composing, the cursor after it", composing(5)},
+        {"composing, the cursor inside it", composing(2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture(shortText, c.setUp);
+        const InputMethodView plain = ViewOf(edit);
+        Picture(longText, c.setUp);
+        EXPECT_EQ(ViewOf(edit), plain);
+    }
+    // Scrolled to the end, the cursor stands right of the last character.
+    Picture(longText, [](QLineEdit& field) { field.end(false); });
+    const QRect last = form->Edit1->Widget()->rect();
+    const QRect cursor = Asked(edit, Qt::ImCursorRectangle).toRect();
+    EXPECT_TRUE(last.contains(cursor.center())) << cursor.x();
+    EXPECT_GT(cursor.center().x(), last.width() / 2);
+}
+
+// Around the cursor: the whole text each time would be megabytes.
+TEST_F(LongText, AnInputMethodIsGivenTheTextAroundTheCursor) {
+    // Emoji after a letter: the surroundings' start falls between the halves
+    // of one.
+    const QString emoji = QString::fromUtf8("😀");
+    const QString pairs = emoji.repeated(3000) + "a" + emoji.repeated(3000);
+    const struct {
+        const char* what;
+        QString text;
+        int cursor;
+        int anchor;
+        QString surroundings;
+        int cursorInIt;
+        int anchorInIt;
+    } cases[] = {
+        {"in the middle", longText, 5000, 5000, longText.mid(5000 - 4096, 2 * 4096), 4096, 4096},
+        {"a selection reaching farther", longText, 5000, 100, longText.mid(5000 - 4096, 2 * 4096),
+         4096, 0},
+        {"at the end", longText, 6000, 5990, longText.mid(6000 - 4096), 4096, 4086},
+        {"among emoji", pairs, 6001, 6001, pairs.mid(1904, 10097 - 1904), 4097, 4097},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture(c.text, [&](QLineEdit& field) {
+            field.setSelection(c.anchor, c.cursor - c.anchor);
+            field.setCursorPosition(c.cursor);
+            field.setSelection(c.anchor, c.cursor - c.anchor);
+        });
+        ASSERT_EQ(edit->cursorPosition(), c.cursor);
+        const QString surroundings = Asked(edit, Qt::ImSurroundingText).toString();
+        EXPECT_TRUE(surroundings == c.surroundings) << surroundings.size() << " characters";
+        EXPECT_EQ(Asked(edit, Qt::ImCursorPosition).toInt(), c.cursorInIt);
+        EXPECT_EQ(Asked(edit, Qt::ImAnchorPosition).toInt(), c.anchorInIt);
+        EXPECT_EQ(Asked(edit, Qt::ImTextBeforeCursor).toString(),
+                  c.surroundings.left(c.cursorInIt));
+        EXPECT_EQ(Asked(edit, Qt::ImTextAfterCursor).toString(), c.surroundings.mid(c.cursorInIt));
+        EXPECT_EQ(Asked(edit, Qt::ImAbsolutePosition).toInt(), c.cursor);
     }
 }
 

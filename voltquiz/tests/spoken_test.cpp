@@ -115,8 +115,9 @@ TEST_F(Spoken, TheResultWindowTellsPercentGradeNameAndVerdict) {
 TEST_F(Spoken, OnlyWindowsHaveAWindowRole) {
     ExpectProgramEndsBy([] {
         for (const auto& form : Application->Forms()) {
+            // The name window asks through its field's caption alone.
             EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Widget())->role(),
-                      QAccessible::Dialog)
+                      form->Name() == "Form4" ? QAccessible::Window : QAccessible::Dialog)
                 << form->Name();
             for (QWidget* widget : form->Widget()->findChildren<QWidget*>()) {
                 const QAccessible::Role role =

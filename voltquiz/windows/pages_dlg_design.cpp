@@ -97,6 +97,8 @@ FormDesign MakePagesDlgDesign() {
     const auto& pages = QuestionPageLayouts();
     for (std::size_t index = 0; index < bank.size(); ++index) {
         AddQuestionPage(design.Controls, bank[index], pages[index]);
+        // The question of the page shown is what the window asks.
+        design.DescribedBy.push_back(pages[index].Label);
     }
     design.Controls.push_back({.Name = "Panel2",
                                .Kind = ControlKind::Panel,

@@ -74,6 +74,7 @@ struct FormDesign {
     std::vector<std::string_view> Icon{};  // resource paths of the icon's sizes
     std::vector<ControlDesign> Controls{};
     // The labels whose captions, read in this order, say what the window asks
-    // or tells; a screen reader reads them when the window appears.
+    // or tells; a screen reader reads those showing when the window appears
+    // (on pages: the page shown).
     std::vector<std::string_view> DescribedBy{};
 };

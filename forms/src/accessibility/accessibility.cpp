@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include "speech/screen_reader.h"
 #include "widgets/image_widget.h"
 #include "widgets/label_widget.h"
+#include "widgets/radio_widget.h"
 
 namespace forms {
 namespace {
@@ -20,42 +23,84 @@ constexpr const char* kPaneProperty = "forms_accessible_pane";
 constexpr const char* kWindowProperty = "forms_accessible_window";
 // Set on the labels that a window's description reads.
 constexpr const char* kDescribesProperty = "forms_describes_window";
+// Set on such a label shown while its window was active, until the window is
+// next activated.
+constexpr const char* kShownSinceActiveProperty = "forms_shown_since_active";
+
+// What a label says: its designed spoken name, else its caption; blanks alone
+// say nothing.
+QString SpokenCaption(const QLabel* label) {
+    return label->accessibleName().isEmpty() ? label->text().trimmed() : label->accessibleName();
+}
+
+// Whether the window's description reads the label now. A screen reader
+// reads a window's description as the window becomes active; a describing
+// label shown after that (on a page turned to) is new to the pupil, and the
+// part of the window it sits in reads it when the focus enters there.
+bool DescribesWindow(const QWidget* label) {
+    return label->property(kDescribesProperty).toBool() && label->isVisible() &&
+           !label->property(kShownSinceActiveProperty).toBool();
+}
 
 class WindowDescription : public QObject {
 public:
     WindowDescription(QWidget* window, const std::vector<QLabel*>& labels) : QObject(window) {
         for (QLabel* label : labels) {
             labels_.emplace_back(label);
+            label->setProperty(kDescribesProperty, true);
+            // A showing widget is told when its window becomes active.
+            label->installEventFilter(this);
         }
     }
     QString Text() const {
         QStringList parts;
         for (const QPointer<QLabel>& label : labels_) {
-            if (label != nullptr && !label->text().trimmed().isEmpty()) {
-                parts << label->text().trimmed();
+            if (label != nullptr && DescribesWindow(label) && !SpokenCaption(label).isEmpty()) {
+                parts << SpokenCaption(label);
             }
         }
         return parts.join(QLatin1Char(' '));
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->setProperty(kShownSinceActiveProperty,
+                                 static_cast<QWidget*>(watched)->isActiveWindow());
+        } else if (event->type() == QEvent::WindowActivate) {
+            watched->setProperty(kShownSinceActiveProperty, false);
+        }
+        return false;
     }
 
 private:
     std::vector<QPointer<QLabel>> labels_;
 };
 
-// Every window of a program asks or tells something: exposed as a dialog, a
-// screen reader reads its prompt when it appears.
+// A window that asks or tells something (its description reads labels) is a
+// dialog: a screen reader reads its prompt when it appears. Any other is a
+// plain window, also because a screen reader says a dialog's name again
+// before each announcement in it.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return Description() != nullptr ? QAccessible::Dialog : QAccessible::Window;
+    }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-            for (QObject* child : widget()->children()) {
-                if (auto* description = dynamic_cast<WindowDescription*>(child)) {
-                    return description->Text();
-                }
-            }
+        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+            Description() != nullptr) {
+            return Description()->Text();
         }
         return QAccessibleWidget::text(kind);
+    }
+
+private:
+    const WindowDescription* Description() const {
+        for (QObject* child : widget()->children()) {
+            if (auto* description = dynamic_cast<WindowDescription*>(child)) {
+                return description;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -67,8 +112,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return widget()->accessibleName().isEmpty() ? Label()->text().trimmed()
-                                                            : widget()->accessibleName();
+                return SpokenCaption(Label());
             case QAccessible::Description:
                 return widget()->accessibleDescription();
             default:
@@ -76,9 +120,9 @@ public:
         }
     }
     // What the label is spoken for: the field it captions, the window whose
-    // description reads it, the announcement that says its caption. A
-    // screen reader reads a dialog's labels that label nothing once more
-    // beside its description or an announcement in it.
+    // description read it, the announcement that says its caption. A screen
+    // reader reads the labels that label nothing of a dialog beside its
+    // description, and of a part of it whenever the focus enters there.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
@@ -91,7 +135,7 @@ public:
         if (Label()->buddy() != nullptr) {
             labels(Label()->buddy());
         }
-        if (widget()->property(kDescribesProperty).toBool()) {
+        if (DescribesWindow(widget())) {
             labels(widget()->window());
         }
         for (QObject* child : widget()->children()) {
@@ -106,8 +150,87 @@ private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
 };
 
+// A radio item says its caption and whether it is checked. The box of its
+// group is heard as the part it sits in when the focus enters there, so it is
+// no label of the item: a screen reader would say the group's caption again
+// beside it, and once more at every arrow within the group.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(RadioWidget* radio)
+        : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return Radio()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Radio()->isChecked();
+        state.pressed = Radio()->isDown();
+        return state;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        const QObject* box = widget()->parentWidget();
+        found.removeIf([box](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+            return relation.second == QAccessible::Label && relation.first->object() == box;
+        });
+        return found;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << toggleAction();
+        }
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!widget()->isEnabled()) {
+            return;
+        }
+        if (action == toggleAction() || action == pressAction()) {
+            Radio()->toggle();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    RadioWidget* Radio() const { return static_cast<RadioWidget*>(widget()); }
+};
+
+// A group box: named by its caption, the label of what it holds but its radio
+// items (see above).
+class GroupAccessible : public QAccessibleWidget {
+public:
+    explicit GroupAccessible(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<QGroupBox*>(widget())->title();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) &&
+            !static_cast<QGroupBox*>(widget())->title().isEmpty()) {
+            for (QObject* child : widget()->children()) {
+                if (child->isWidgetType() && dynamic_cast<RadioWidget*>(child) == nullptr) {
+                    found.append(
+                        {QAccessible::queryAccessibleInterface(child), QAccessible::Labelled});
+                }
+            }
+        }
+        return found;
+    }
+};
+
 // Which of the layer's own interfaces a widget takes, if any.
-enum class Kind { Qt, Window, Label, Edit, Graphic, Notification, Pane };
+enum class Kind { Qt, Window, Label, Edit, Radio, Group, Graphic, Notification, Pane };
 
 Kind KindOf(const QString& className, QWidget* widget) {
     if (widget->property(kWindowProperty).toBool()) {
@@ -118,6 +241,12 @@ Kind KindOf(const QString& className, QWidget* widget) {
     }
     if (dynamic_cast<EditWidget*>(widget) != nullptr) {
         return Kind::Edit;
+    }
+    if (dynamic_cast<RadioWidget*>(widget) != nullptr) {
+        return Kind::Radio;
+    }
+    if (qobject_cast<QGroupBox*>(widget) != nullptr) {
+        return Kind::Group;
     }
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
         return Kind::Graphic;
@@ -146,6 +275,10 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
             return new LabelAccessible(static_cast<QLabel*>(widget));
         case Kind::Edit:
             return new EditAccessible(static_cast<EditWidget*>(widget));
+        case Kind::Radio:
+            return new RadioAccessible(static_cast<RadioWidget*>(widget));
+        case Kind::Group:
+            return new GroupAccessible(static_cast<QGroupBox*>(widget));
         case Kind::Graphic:
             return new QAccessibleWidget(widget, QAccessible::Graphic);
         case Kind::Notification:
@@ -166,6 +299,10 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
             return dynamic_cast<LabelAccessible*>(made) != nullptr;
         case Kind::Edit:
             return dynamic_cast<EditAccessible*>(made) != nullptr;
+        case Kind::Radio:
+            return dynamic_cast<RadioAccessible*>(made) != nullptr;
+        case Kind::Group:
+            return dynamic_cast<GroupAccessible*>(made) != nullptr;
         case Kind::Graphic:
             return made->role() == QAccessible::Graphic;
         case Kind::Notification:
@@ -218,9 +355,6 @@ void ExposeWindow(QWidget* window, const std::vector<QLabel*>& describedBy) {
     }
     if (describedBy.empty()) {
         return;
-    }
-    for (QLabel* label : describedBy) {
-        label->setProperty(kDescribesProperty, true);
     }
     new WindowDescription(window, describedBy);
 }

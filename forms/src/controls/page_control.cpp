@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -36,6 +37,11 @@ void TPageControl::SetUp(const ControlDesign& /*design*/) {
     TabsOf(*this)->setUsesScrollButtons(false);
     TabsOf(*this)->tabBar()->setFocusPolicy(Qt::StrongFocus);
     TabsOf(*this)->tabBar()->installEventFilter(new NoToolTips(TabsOf(*this)->tabBar()));
+    // The pages' stack is a layer of no name; a screen reader would say its
+    // role alone each time the focus enters a page. As a pane of no name it
+    // is passed over.
+    forms::ExposeAsPane(
+        TabsOf(*this)->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TPageControl::AddTab(TTabSheet* page, const ControlDesign& design) {

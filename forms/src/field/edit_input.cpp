@@ -9,6 +9,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCharFormat>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "editing/text_boundaries.h"
 #include "field/edit_keys.h"
@@ -16,6 +19,18 @@
 #include "text/one_line_text.h"
 
 namespace forms {
+namespace {
+
+// A paste into a long text frees blocks of tens of megabytes, and glibc's
+// allocator keeps them: the next texts seldom fit its holes, so that each
+// paste of a long text over another kept the memory of one more text.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
     if (windowKey_ && windowKey_(*event)) {
@@ -72,11 +87,15 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
 // composition that begins over a selection removes it, and its commit then
 // continues that change.
 void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
-    composing_ = {event->preeditString(), {}};
+    // Qt's field puts the cursor after the composed text unless told where.
+    composing_ = {event->preeditString(), {}, event->preeditString().size(), true};
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
         if (attribute.type == QInputMethodEvent::TextFormat && format.isValid()) {
             composing_.Formats.append({attribute.start, attribute.length, format});
+        } else if (attribute.type == QInputMethodEvent::Cursor) {
+            composing_.Cursor = attribute.start;
+            composing_.CursorShown = attribute.length != 0;
         }
     }
     undo_.Type([&] { undo_.Group([&] { ApplyInputMethod(*event); }); });
@@ -162,6 +181,9 @@ void EditWidget::PasteAsOneLine(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!pasted.isEmpty() || hasSelectedText()) {
         undo_.Insert(AsOneLine(pasted));
+    }
+    if (ShowsLongText()) {
+        GiveBackFreedMemory();
     }
 }
 

@@ -112,6 +112,10 @@ QRect EditWidget::LineRect() const {
             contents.width() - 2 * kHorizontalMargin, height};
 }
 
+void EditWidget::LayOutLongView() const {
+    longView_.Show(text(), cursorPosition(), composing_, LineRect().width(), font());
+}
+
 qsizetype EditWidget::PositionAt(QPointF point) const {
     return longView_.PositionAt(point.x() - LineRect().x());
 }
@@ -169,7 +173,7 @@ void EditWidget::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     const QRect line = LineRect();
-    longView_.Show(text(), cursorPosition(), composing_, line.width(), font());
+    LayOutLongView();
     // The baseline stays where the font's own ascent puts it.
     const QPointF origin = line.topLeft() - QPoint(0, longView_.Ascent() - fontMetrics().ascent());
     painter.setPen(palette().text().color());

@@ -38,6 +38,8 @@ public:
     QRect CharacterRect(qsizetype offset) const;
     // The text position nearest to `point`, in the field's coordinates.
     qsizetype OffsetAt(QPoint point);
+    using QLineEdit::inputMethodQuery;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -70,6 +72,12 @@ private:
     bool HandleDocumentKey(const QKeyEvent& event);
     void ShowSelection(bool shown);
     bool ShowsLongText() const;
+    // Lays the shown piece of a long text out for the text, cursor and
+    // composition as they are now.
+    void LayOutLongView() const;
+    // The rectangle an input method places its window by, as Qt's field
+    // gives it, for a cursor `x` pixels from the shown piece's left end.
+    QRect CaretRect(qreal x) const;
     // Where the text line stands.
     QRect LineRect() const;
     qsizetype PositionAt(QPointF point) const;
@@ -80,7 +88,9 @@ private:
     WindowKey windowKey_;
     std::function<bool()> hasKeyRule_;
     bool selectionShown_ = true;
-    LongLineView longView_;
+    // Laid out again when asked where the cursor is: an input method may ask
+    // before the field is next drawn.
+    mutable LongLineView longView_;
     OneLevelUndo undo_{*this};
     LineEditing editing_{*this, undo_};
     qsizetype dragAnchor_ = -1;  // where a left-button drag over a long text began

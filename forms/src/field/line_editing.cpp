@@ -46,7 +46,11 @@ void LineEditing::Follow(qsizetype length) {
     rightToLeft_.reset();
     const bool longText = length >= kLongText;
     if (longText != Active()) {
+        // Qt's field would tell input methods that a text it does not show is
+        // secret, and they would stop composing and predicting in it.
+        const Qt::InputMethodHints hints = field_.inputMethodHints();
         field_.setEchoMode(longText ? QLineEdit::NoEcho : QLineEdit::Normal);
+        field_.setInputMethodHints(hints);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,19 @@ namespace {
 QIcon StopIcon() {
     return PngIcon({{QStringLiteral(":/forms/stop.png")}, {QStringLiteral(":/forms/stop@2x.png")}});
 }
+
+// Made once for each screen scale: the pixmap of a new icon for every box
+// would go into Qt's pixmap cache anew, box after box, until it is full.
+QPixmap StopPixmap() {
+    const QString key = QStringLiteral("forms_stop_icon@%1").arg(qApp->devicePixelRatio());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = StopIcon().pixmap(32, 32);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 // Room beside the caption for the window menu and the buttons that window
 // managers put in a title bar whatever the window asks (up to three).
 constexpr int kTitleButtonsRoom = 104;
@@ -45,7 +59,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     row->setSpacing(12);
     if (icon == Icon::Stop) {
         auto* iconLabel = new QLabel;
-        iconLabel->setPixmap(StopIcon().pixmap(32, 32));
+        iconLabel->setPixmap(StopPixmap());
         iconLabel->setAlignment(Qt::AlignTop);
         iconLabel->setAccessibleName(QStringLiteral("Ошибка"));
         // A screen reader reads the box's name, never its picture.

@@ -85,6 +85,8 @@ void LongLineView::Show(const QString& text, qsizetype cursor, const Composition
                         int width, const QFont& font) {
     const QString& preedit = composing.Text;
     preeditFormats_ = composing.Formats;
+    preeditCursor_ = std::clamp<qsizetype>(composing.Cursor, 0, preedit.size());
+    cursorShown_ = composing.CursorShown;
     const qsizetype span = SpanFor(width);
     // The cursor's own pixel stays inside, and so does what is being composed.
     const qreal room = width - 1 - QFontMetricsF(font).horizontalAdvance(preedit);
@@ -150,6 +152,10 @@ int LongLineView::Ascent() const {
     return layout_.lineCount() == 0 ? 0 : qRound(layout_.lineAt(0).ascent());
 }
 
+qreal LongLineView::Height() const {
+    return layout_.lineCount() == 0 ? 0 : layout_.lineAt(0).height();
+}
+
 void LongLineView::Draw(QPainter& painter, QPointF origin, qsizetype selectionStart,
                         qsizetype selectionEnd, const QPalette& palette) const {
     const qsizetype length = PieceLength();
@@ -167,9 +173,21 @@ void LongLineView::Draw(QPainter& painter, QPointF origin, qsizetype selectionSt
     layout_.draw(&painter, origin, selections);
 }
 
+qsizetype LongLineView::CursorInPiece() const {
+    return cursor_ - first_ + (preeditIn_ >= 0 ? preeditCursor_ : 0);
+}
+
+qreal LongLineView::CursorX() const {
+    const qsizetype position = CursorInPiece();
+    if (position < 0 || layout_.lineCount() == 0) {
+        return std::numeric_limits<qreal>::infinity();
+    }
+    return XOf(position);
+}
+
 void LongLineView::DrawCursor(QPainter& painter, QPointF origin, int width) const {
-    const qsizetype position = cursor_ - first_ + (preeditIn_ >= 0 ? preedit_.size() : 0);
-    if (position >= 0 && position <= PieceLength()) {
+    const qsizetype position = CursorInPiece();
+    if (cursorShown_ && position >= 0 && position <= PieceLength()) {
         layout_.drawCursor(&painter, origin, static_cast<int>(position), width);
     }
 }

@@ -13,6 +13,8 @@ namespace forms {
 struct Composition {
     QString Text;
     QList<QTextLayout::FormatRange> Formats;  // from the composed text's start
+    qsizetype Cursor = 0;                     // where the cursor stands in it
+    bool CursorShown = true;
 };
 
 // The piece of a very long one-line text that a field shows, laid out on its
@@ -33,12 +35,17 @@ public:
     qreal XAt(qsizetype position) const;
     // The piece's ascent, rounded as a field rounds it for its baseline.
     int Ascent() const;
+    // The height of the piece's line.
+    qreal Height() const;
     // Draws the piece with its top left at `origin`, the part of
     // [selectionStart, selectionEnd) in it highlighted, the composed text
     // underlined.
     void Draw(QPainter& painter, QPointF origin, qsizetype selectionStart, qsizetype selectionEnd,
               const QPalette& palette) const;
-    // Draws the cursor, after the composed text, when it is within the piece.
+    // Where the cursor stands, in what is composed when anything is, in pixels
+    // from the piece's left end; infinite outside the piece.
+    qreal CursorX() const;
+    // Draws the cursor when it is within the piece and the input method shows it.
     void DrawCursor(QPainter& painter, QPointF origin, int width) const;
 
 private:
@@ -50,6 +57,8 @@ private:
     qsizetype InText(qsizetype inPiece) const;
     // The piece's length with what is composed in it.
     qsizetype PieceLength() const;
+    // Where the cursor stands in the laid-out piece.
+    qsizetype CursorInPiece() const;
     // Where the piece's place stands in pixels; infinite past its end.
     qreal XOf(qsizetype inPiece) const;
 
@@ -57,6 +66,8 @@ private:
     qsizetype cursor_ = 0;
     QString preedit_;  // laid out at the cursor, when the piece holds it
     QList<QTextLayout::FormatRange> preeditFormats_;
+    qsizetype preeditCursor_ = 0;
+    bool cursorShown_ = true;
     qsizetype preeditIn_ = -1;  // where it stands in the piece; -1 outside
     QTextLayout layout_;
 };

@@ -20,7 +20,11 @@ void UpdateAllTabStops() {
 
 }  // namespace
 
-RadioWidget::RadioWidget(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+RadioWidget::RadioWidget(const QString& text, QWidget* parent) : QRadioButton(parent) {
+    // Set here rather than by Qt's constructor: a new caption is told to
+    // assistive tools, which has Qt pick the widget's accessible interface for
+    // good, and only from here on is the widget known as a radio item.
+    setText(text);
     static const bool followsScreenReader = [] {
         ScreenReader::OnChange(&UpdateAllTabStops);
         return true;
