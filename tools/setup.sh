@@ -8,12 +8,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${OHMKIT_JOBS:-$(nproc)}  # the clang build runs beside the others with as many
 
-# What building and running the programs needs: compiler, build tools, Qt (its
-# SVG plugin at run time only), the X headers the window layer reads X's
-# events with, and the fonts and translations the windows use.
+# What building and running the programs needs: compiler, build tools, Qt, the
+# X headers the window layer reads X's events with, and the fonts and
+# translations the windows use.
 run_packages=(
     cmake ninja-build g++ pkg-config libxcb1-dev
-    qt6-base-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter
 )
 # Formatters of different majors disagree on some layouts, so the check names one.

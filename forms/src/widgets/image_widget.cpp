@@ -4,20 +4,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include "text/qt_text.h"
 
 namespace forms {
-namespace {
-
-// SVG goes through Qt's image plugin for it, which brings Qt's SVG library in
-// only when a drawing is shown, not at every start.
-void ReadAsSvg(QImageReader& reader) {
-    reader.setFormat("svg");
-    reader.setAutoDetectImageFormat(false);
-}
-
-}  // namespace
 
 ImageWidget::ImageWidget(QWidget* parent, TPictureSource source, bool proportional)
     : QWidget(parent), source_(source), proportional_(proportional) {}
@@ -37,13 +28,14 @@ bool ImageWidget::IsSvg() const {
 
 QSize ImageWidget::PictureSize() const {
     if (!pictureSize_) {
-        QBuffer buffer;
-        buffer.setData(Data());
-        QImageReader reader(&buffer);
+        const QByteArray bytes = Data();
         if (IsSvg()) {
-            ReadAsSvg(reader);
+            pictureSize_ = QSvgRenderer(bytes).defaultSize();
+        } else {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            pictureSize_ = QImageReader(&buffer).size();
         }
-        pictureSize_ = reader.size();
         if (!pictureSize_->isValid()) {
             pictureSize_ = QSize(0, 0);
         }
@@ -74,13 +66,10 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
                                               static_cast<qsizetype>(source_.Drawing.size()))
                     : Data();
         if (drawing || IsSvg()) {
-            // Drawn into a transparent picture of exactly this size.
-            QBuffer buffer;
-            buffer.setData(bytes);
-            QImageReader reader(&buffer);
-            ReadAsSvg(reader);
-            reader.setScaledSize(drawn * ratio);
-            cache_ = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            cache_ = QImage(drawn * ratio, QImage::Format_ARGB32_Premultiplied);
+            cache_.fill(Qt::transparent);
+            QPainter svgPainter(&cache_);
+            QSvgRenderer(bytes).render(&svgPainter);
         } else {
             cache_ = QImage::fromData(bytes);
             if (cache_.size() != drawn) {
