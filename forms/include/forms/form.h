@@ -1,7 +1,10 @@
 #pragma once
 // TForm: a window built from its design. A program's window class derives
 // from it, declares its typed control members as Bound, binds its handlers
-// with Handler, and is created through Application->CreateForm.
+// with Handler, and is created through Application->CreateForm. The controls
+// exist from the start; the platform widgets are made when first needed (at
+// the first showing, or when anything asks for a widget), as a window that
+// is never shown costs nothing on the screen. The design must outlive the form.
 
 #include <memory>
 #include <string>
@@ -42,7 +45,8 @@ public:
     TBitBtn* CancelButton() const { return cancelButton_; }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
-    // The platform window, for the layer itself and for tests.
+    // The platform window, for the layer itself and for tests; asking for it
+    // makes the window's widgets if they are not made yet.
     QWidget* Widget() const;
     // The first widget inside `within` that Tab reaches now, in tab order, or nullptr.
     QWidget* FirstTabStop(const QWidget* within) const;
@@ -70,15 +74,17 @@ protected:
     }
 
 private:
-    // Sets up the window, creates the controls, aligns the children, connects
-    // the labels' focus controls and chains the tab stops.
-    void Build(const FormDesign& design);
-    void CreateControls(const FormDesign& design, forms::BuiltControls& built);
+    // The control objects, with every fault of the design's rows found now.
+    void CreateControls();
+    // Sets up the window, makes the controls' widgets, aligns the children,
+    // connects the labels' focus controls and chains the tab stops.
+    void Build();
     // Where the design puts the window on the screen as it is now.
     void Place();
     void FocusFirstTabStop();
 
     std::string name_;
+    const FormDesign* design_;
     std::unique_ptr<forms::FormWindow> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
     TBitBtn* cancelButton_ = nullptr;

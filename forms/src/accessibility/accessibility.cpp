@@ -336,7 +336,6 @@ void InstallAccessibility() {
         installed = true;
         QAccessible::installFactory(&Interface);
     }
-    ScreenReader::Watch();
 }
 
 void ExposeAsPane(QWidget* widget) {

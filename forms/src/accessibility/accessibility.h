@@ -10,10 +10,9 @@ class QWidget;
 
 namespace forms {
 
-// Installs, once, the accessible interfaces of the layer's widgets and starts
-// following whether a screen reader runs. Call it once the application
-// object exists and before the first window: Qt keeps the first interface it
-// made for a widget.
+// Installs, once, the accessible interfaces of the layer's widgets. Call it
+// once the application object exists and before the first window: Qt keeps
+// the first interface it made for a widget.
 void InstallAccessibility();
 
 // Shows a container as a named part of its window (a pane), not as a window.

@@ -22,6 +22,7 @@
 #include "messages/message_box.h"
 #include "messages/report_text.h"
 #include "placement/screen_check.h"
+#include "speech/screen_reader.h"
 #include "text/qt_text.h"
 #include "windows/program_calls.h"
 
@@ -173,6 +174,9 @@ void TApplication::Run() {
         return;
     }
     MainForm()->Show();
+    // Started once the window is on its way to the screen: its answers come
+    // by the buses' replies, after the first showing in any case.
+    forms::ScreenReader::Watch();
     if (!terminated_) {
         QApplication::exec();
     }

@@ -6,34 +6,33 @@
 namespace forms {
 
 std::unique_ptr<TControl> MakeControl(TForm* form, std::string_view formName,
-                                      const ControlDesign& row, QWidget* parent,
-                                      TControl* parentControl) {
+                                      const ControlDesign& row, TControl* parentControl) {
     switch (row.Kind) {
         case ControlKind::Label:
-            return std::make_unique<TLabel>(form, row, parent);
+            return std::make_unique<TLabel>(form, row);
         case ControlKind::Button:
-            return std::make_unique<TButton>(form, row, parent);
+            return std::make_unique<TButton>(form, row);
         case ControlKind::BitBtn:
-            return std::make_unique<TBitBtn>(form, row, parent);
+            return std::make_unique<TBitBtn>(form, row);
         case ControlKind::Edit:
-            return std::make_unique<TEdit>(form, row, parent);
+            return std::make_unique<TEdit>(form, row);
         case ControlKind::RadioButton:
-            return std::make_unique<TRadioButton>(form, row, parent);
+            return std::make_unique<TRadioButton>(form, row);
         case ControlKind::RadioGroup:
-            return std::make_unique<TRadioGroup>(form, row, parent);
+            return std::make_unique<TRadioGroup>(form, row);
         case ControlKind::GroupBox:
-            return std::make_unique<TGroupBox>(form, row, parent);
+            return std::make_unique<TGroupBox>(form, row);
         case ControlKind::Panel:
-            return std::make_unique<TPanel>(form, row, parent);
+            return std::make_unique<TPanel>(form, row);
         case ControlKind::PageControl:
-            return std::make_unique<TPageControl>(form, row, parent);
+            return std::make_unique<TPageControl>(form, row);
         case ControlKind::TabSheet:
             if (auto* pages = dynamic_cast<TPageControl*>(parentControl)) {
                 return std::make_unique<TTabSheet>(form, row, pages);
             }
             break;
         case ControlKind::Image:
-            return std::make_unique<TImage>(form, row, parent);
+            return std::make_unique<TImage>(form, row);
     }
     DesignError(formName, row.Name, "cannot stand in its parent");
 }

@@ -8,6 +8,7 @@
 #include "forms/design.h"
 #include "forms/form.h"
 #include "text/qt_text.h"
+#include "widgets/png_icon.h"
 
 namespace {
 QPushButton* ButtonOf(const TControl& control) {
@@ -15,17 +16,20 @@ QPushButton* ButtonOf(const TControl& control) {
 }
 
 QIcon CancelGlyph() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/forms/cancel.png"), QSize(18, 18), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/forms/cancel@2x.png"), QSize(36, 36), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/forms/cancel-disabled.png"), QSize(18, 18), QIcon::Disabled);
-    icon.addFile(QStringLiteral(":/forms/cancel-disabled@2x.png"), QSize(36, 36), QIcon::Disabled);
-    return icon;
+    return forms::PngIcon({{QStringLiteral(":/forms/cancel.png")},
+                           {QStringLiteral(":/forms/cancel@2x.png")},
+                           {QStringLiteral(":/forms/cancel-disabled.png"), QIcon::Disabled},
+                           {QStringLiteral(":/forms/cancel-disabled@2x.png"), QIcon::Disabled}});
 }
 }  // namespace
 
-TButton::TButton(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new QPushButton(forms::ToQString(design.Text), parent)) {
+TButton::TButton(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TButton::Make(QWidget* parent, const ControlDesign& design) {
+    return new QPushButton(forms::ToQString(design.Text), parent);
+}
+
+void TButton::SetUp(const ControlDesign& /*design*/) {
     QPushButton* button = ButtonOf(*this);
     // Outside a dialog this makes Enter and Space click the focused button;
     // no button is ever the window's default.
@@ -55,8 +59,11 @@ void TButton::Clicked() {
     }
 }
 
-TBitBtn::TBitBtn(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TButton(owner, design, parent), kind_(design.BitBtnKind) {
+TBitBtn::TBitBtn(TForm* owner, const ControlDesign& design)
+    : TButton(owner, design), kind_(design.BitBtnKind) {}
+
+void TBitBtn::SetUp(const ControlDesign& design) {
+    TButton::SetUp(design);
     if (kind_ == bkCancel) {
         ButtonOf(*this)->setIcon(CancelGlyph());
         ButtonOf(*this)->setIconSize(QSize(18, 18));

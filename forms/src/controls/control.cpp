@@ -4,10 +4,13 @@
 #include "controls/look.h"
 #include "forms/controls.h"
 #include "forms/design.h"
+#include "forms/form.h"
 #include "text/qt_text.h"
 
-TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
-    : owner_(owner), name_(design.Name), widget_(widget) {
+TControl::TControl(TForm* owner, const ControlDesign& design) : owner_(owner), name_(design.Name) {}
+
+void TControl::Build(QWidget* parent, const ControlDesign& design) {
+    widget_ = Make(parent, design);
     widget_->setObjectName(forms::ToQString(design.Name));
     widget_->setGeometry(design.Bounds.Left, design.Bounds.Top, design.Bounds.Width,
                          design.Bounds.Height);
@@ -15,6 +18,14 @@ TControl::TControl(TForm* owner, const ControlDesign& design, QWidget* widget)
         widget_->setAccessibleName(forms::ToQString(design.AccessibleName));
         widget_->setAccessibleDescription(forms::ToQString(design.AccessibleDescription));
     }
+    SetUp(design);
+}
+
+QWidget* TControl::Widget() const {
+    if (widget_ == nullptr) {
+        owner_->Widget();
+    }
+    return widget_;
 }
 
 void TControl::ApplyLook(const forms::Look& look) {

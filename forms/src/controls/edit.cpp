@@ -16,11 +16,16 @@ forms::EditWidget* EditOf(const TControl& control) {
 }
 }  // namespace
 
-TEdit::TEdit(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new forms::EditWidget(parent)) {
+TEdit::TEdit(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TEdit::Make(QWidget* parent, const ControlDesign& /*design*/) {
+    return new forms::EditWidget(parent);
+}
+
+void TEdit::SetUp(const ControlDesign& design) {
     forms::EditWidget* edit = EditOf(*this);
     edit->SetText(forms::ToQString(design.Text));
-    edit->SetWindowKey([owner](const QKeyEvent& event) {
+    edit->SetWindowKey([owner = Owner()](const QKeyEvent& event) {
         return forms::IsPlainEscape(event) && owner->CancelButton() != nullptr;
     });
     edit->SetHasKeyRule([this] { return static_cast<bool>(OnKeyPress); });

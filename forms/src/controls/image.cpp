@@ -1,8 +1,10 @@
 #include "forms/controls.h"
 #include "widgets/image_widget.h"
 
-TImage::TImage(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new forms::ImageWidget(parent, design.Picture, design.Proportional)) {
+TImage::TImage(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TImage::Make(QWidget* parent, const ControlDesign& design) {
+    return new forms::ImageWidget(parent, design.Picture, design.Proportional);
 }
 
 int TImage::PictureWidth() const {

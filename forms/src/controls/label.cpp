@@ -13,9 +13,14 @@ forms::LabelWidget* LabelOf(const TControl& control) {
 }
 }  // namespace
 
-TLabel::TLabel(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new forms::LabelWidget(parent, design.AutoSize, design.WordWrap)),
-      announced_(design.Announced) {
+TLabel::TLabel(TForm* owner, const ControlDesign& design)
+    : TControl(owner, design), announced_(design.Announced) {}
+
+QWidget* TLabel::Make(QWidget* parent, const ControlDesign& design) {
+    return new forms::LabelWidget(parent, design.AutoSize, design.WordWrap);
+}
+
+void TLabel::SetUp(const ControlDesign& design) {
     LabelOf(*this)->setText(forms::ToQString(design.Text));
     LabelOf(*this)->SetOnResized([this] {
         if (Owner() != nullptr) {

@@ -26,8 +26,13 @@ public:
 };
 }  // namespace
 
-TPageControl::TPageControl(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new QTabWidget(parent)) {
+TPageControl::TPageControl(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TPageControl::Make(QWidget* parent, const ControlDesign& /*design*/) {
+    return new QTabWidget(parent);
+}
+
+void TPageControl::SetUp(const ControlDesign& /*design*/) {
     TabsOf(*this)->setTabPosition(QTabWidget::North);
     TabsOf(*this)->setUsesScrollButtons(false);
     TabsOf(*this)->tabBar()->setFocusPolicy(Qt::StrongFocus);
@@ -39,8 +44,7 @@ TPageControl::TPageControl(TForm* owner, const ControlDesign& design, QWidget* p
         TabsOf(*this)->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void TPageControl::AddPage(TTabSheet* page, const ControlDesign& design) {
-    pages_.push_back(page);
+void TPageControl::AddTab(TTabSheet* page, const ControlDesign& design) {
     QTabWidget* tabs = TabsOf(*this);
     const int index = tabs->addTab(page->Widget(), forms::ToQString(design.Text));
     // The page says what its tab says, so the pupil hears it also when the
@@ -76,8 +80,17 @@ void TPageControl::SetActivePage(TTabSheet* page) {
 }
 
 TTabSheet::TTabSheet(TForm* owner, const ControlDesign& design, TPageControl* pageControl)
-    : TControl(owner, design, new QWidget), pageControl_(pageControl) {
-    pageControl->AddPage(this, design);
+    : TControl(owner, design), pageControl_(pageControl) {
+    pageControl->pages_.push_back(this);
+}
+
+// The tab widget takes the page in when its tab is added.
+QWidget* TTabSheet::Make(QWidget* /*parent*/, const ControlDesign& /*design*/) {
+    return new QWidget;
+}
+
+void TTabSheet::SetUp(const ControlDesign& design) {
+    pageControl_->AddTab(this, design);
 }
 
 void TTabSheet::Show() {

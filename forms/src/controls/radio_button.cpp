@@ -10,11 +10,16 @@ forms::RadioWidget* RadioOf(const TControl& control) {
 }
 }  // namespace
 
-TRadioButton::TRadioButton(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new forms::RadioWidget(forms::ToQString(design.Text), parent)) {
+TRadioButton::TRadioButton(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TRadioButton::Make(QWidget* parent, const ControlDesign& design) {
+    return new forms::RadioWidget(forms::ToQString(design.Text), parent);
+}
+
+void TRadioButton::SetUp(const ControlDesign& design) {
     forms::RadioWidget* radio = RadioOf(*this);
     radio->SetCheckedByCode(design.Checked);
-    forms::RadioWidget::UpdateTabStops(parent);
+    forms::RadioWidget::UpdateTabStops(radio->parentWidget());
     radio->SetOnUserCheck([this] {
         if (OnClick) {
             Application->Dispatch([this] { OnClick(this); });

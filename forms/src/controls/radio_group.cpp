@@ -12,8 +12,13 @@ QList<forms::RadioWidget*> ItemsOf(const TControl& control) {
 }
 }  // namespace
 
-TRadioGroup::TRadioGroup(TForm* owner, const ControlDesign& design, QWidget* parent)
-    : TControl(owner, design, new QGroupBox(forms::ToQString(design.Text), parent)) {
+TRadioGroup::TRadioGroup(TForm* owner, const ControlDesign& design) : TControl(owner, design) {}
+
+QWidget* TRadioGroup::Make(QWidget* parent, const ControlDesign& design) {
+    return new QGroupBox(forms::ToQString(design.Text), parent);
+}
+
+void TRadioGroup::SetUp(const ControlDesign& design) {
     for (std::string_view item : design.Items) {
         new forms::RadioWidget(forms::ToQString(item), Widget());
     }

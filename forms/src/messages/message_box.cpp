@@ -15,16 +15,14 @@
 #include "placement/centring.h"
 #include "placement/frame_estimate.h"
 #include "placement/frame_request.h"
+#include "widgets/png_icon.h"
 
 namespace forms {
 namespace {
 
 // The layer's own stop icon: the styles of different Qt releases draw theirs differently.
 QIcon StopIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/forms/stop.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/forms/stop@2x.png"), QSize(64, 64));
-    return icon;
+    return PngIcon({{QStringLiteral(":/forms/stop.png")}, {QStringLiteral(":/forms/stop@2x.png")}});
 }
 
 // Made once for each screen scale: the pixmap of a new icon for every box

@@ -56,7 +56,10 @@ ScreenReaderWatch::ScreenReaderWatch(QObject* parent, std::function<void(bool)> 
     if (!session.isConnected()) {
         return;
     }
-    session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+    // From any sender: with the service named, QtDBus would ask for its owner
+    // with a blocking call, and warn when the service starts meanwhile. A
+    // change is read back from the service itself.
+    session.connect(QString(), kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
                     SLOT(StatusChanged(QDBusMessage)));
     ReadStatus();
     const QDBusMessage getAddress = QDBusMessage::createMethodCall(

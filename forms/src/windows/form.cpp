@@ -44,13 +44,11 @@ std::vector<QLabel*> DescribingLabels(const TForm& form, const FormDesign& desig
 
 TForm::TForm(const FormDesign& design)
     : name_(design.Name),
-      window_(std::make_unique<forms::FormWindow>(
-          forms::FormWindow::FormCalls{[this] { Close(); }, [this] { return CancelButton(); }})),
+      design_(&design),
       designedBounds_(design.Bounds),
       position_(design.Position),
       borderStyle_(design.BorderStyle) {
-    Build(design);
-    forms::ExposeWindow(window_.get(), DescribingLabels(*this, design));
+    CreateControls();
 }
 
 TForm::~TForm() {
@@ -58,47 +56,59 @@ TForm::~TForm() {
     controls_.clear();
 }
 
-void TForm::Build(const FormDesign& design) {
+// Each row after its parent, which must be declared before it.
+void TForm::CreateControls() {
+    for (const ControlDesign& row : design_->Controls) {
+        if (FindControl(row.Name) != nullptr) {
+            DesignError(name_, row.Name, "is declared twice");
+        }
+        TControl* parent = nullptr;
+        if (!row.Parent.empty()) {
+            parent = FindControl(row.Parent);
+            if (parent == nullptr) {
+                DesignError(
+                    name_, row.Name,
+                    "names the parent " + std::string(row.Parent) + ", not declared before it");
+            }
+        }
+        auto control = forms::MakeControl(this, name_, row, parent);
+        if (auto* bitBtn = dynamic_cast<TBitBtn*>(control.get());
+            bitBtn && bitBtn->Kind() == bkCancel) {
+            cancelButton_ = bitBtn;
+        }
+        controls_.push_back(std::move(control));
+    }
+    const auto find = [this](std::string_view name) { return FindControl(name); };
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        forms::FocusControlOf(name_, design_->Controls[i], controls_[i].get(), find);
+    }
+}
+
+void TForm::Build() {
+    const FormDesign& design = *design_;
+    window_ = std::make_unique<forms::FormWindow>(
+        forms::FormWindow::FormCalls{[this] { Close(); }, [this] { return CancelButton(); }});
     forms::BuiltControls built({forms::ToQFont(design.Font), design.Color, design.Font.Color});
     const QSize client = forms::SetUpWindow(*window_, design, built.Form.Look);
-    CreateControls(design, built);
+    // Each control in its parent, with the look it inherits.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlDesign& row = design.Controls[i];
+        TControl* control = controls_[i].get();
+        BuiltControl* parent = row.Parent.empty() ? &built.Form : built.ByName.at(row.Parent);
+        control->Build(parent->Control != nullptr ? parent->Control->Widget() : window_->Surface(),
+                       row);
+        BuiltControl& node = built.Controls.emplace_back(
+            BuiltControl{&row, control, forms::LookOf(row, parent->Look), {}});
+        control->ApplyLook(node.Look);
+        parent->Children.push_back(&node);
+        built.ByName.emplace(row.Name, &node);
+    }
     forms::AlignChildren(built.Form, client);
     forms::ConnectFocusControls(built, name_);
     window_->SetDesignedClientSize(client);
     tabChain_ = forms::ChainTabStops(built.Form);
     Place();
-}
-
-// Each row in its parent, which must be declared before it, with the look it inherits.
-void TForm::CreateControls(const FormDesign& design, forms::BuiltControls& built) {
-    for (const ControlDesign& row : design.Controls) {
-        if (built.ByName.contains(row.Name)) {
-            DesignError(name_, row.Name, "is declared twice");
-        }
-        BuiltControl* parent = &built.Form;
-        if (!row.Parent.empty()) {
-            const auto found = built.ByName.find(row.Parent);
-            if (found == built.ByName.end()) {
-                DesignError(
-                    name_, row.Name,
-                    "names the parent " + std::string(row.Parent) + ", not declared before it");
-            }
-            parent = found->second;
-        }
-        QWidget* parentWidget =
-            parent->Control != nullptr ? parent->Control->Widget() : window_->Surface();
-        auto control = forms::MakeControl(this, name_, row, parentWidget, parent->Control);
-        BuiltControl& node = built.Controls.emplace_back(
-            BuiltControl{&row, control.get(), forms::LookOf(row, parent->Look), {}});
-        control->ApplyLook(node.Look);
-        if (auto* bitBtn = dynamic_cast<TBitBtn*>(control.get());
-            bitBtn && bitBtn->Kind() == bkCancel) {
-            cancelButton_ = bitBtn;
-        }
-        parent->Children.push_back(&node);
-        built.ByName.emplace(row.Name, &node);
-        controls_.push_back(std::move(control));
-    }
+    forms::ExposeWindow(window_.get(), DescribingLabels(*this, design));
 }
 
 void TForm::Place() {
@@ -117,6 +127,9 @@ void TForm::Place() {
 }
 
 void TForm::ScreenChanged() {
+    if (window_ == nullptr) {
+        return;  // placed when it is made
+    }
     if (window_->isVisible()) {
         window_->KeepOnScreen(window_->screen()->availableGeometry());
     } else {
@@ -141,16 +154,16 @@ void TForm::FocusFirstTabStop() {
 }
 
 std::string TForm::Caption() const {
-    return forms::ToStdString(window_->windowTitle());
+    return forms::ToStdString(Widget()->windowTitle());
 }
 
 bool TForm::Visible() const {
-    return window_->isVisible();
+    return window_ != nullptr && window_->isVisible();
 }
 
 void TForm::Show() {
     wanted_ = true;
-    window_->show();
+    Widget()->show();
     window_->raise();
     window_->activateWindow();
     if (!shownBefore_) {
@@ -161,14 +174,18 @@ void TForm::Show() {
 
 void TForm::Hide() {
     wanted_ = false;
-    window_->hide();
+    if (window_ != nullptr) {
+        window_->hide();
+    }
     forms::WindowHidden();
 }
 
 void TForm::Close() {
     if (forms::IsMainForm(*this)) {
         wanted_ = false;
-        window_->hide();
+        if (window_ != nullptr) {
+            window_->hide();
+        }
         forms::Terminate();
     } else {
         Hide();
@@ -185,6 +202,10 @@ TControl* TForm::FindControl(std::string_view name) const {
 }
 
 QWidget* TForm::Widget() const {
+    if (window_ == nullptr) {
+        // Made once, whoever asks first: no form object is ever const itself.
+        const_cast<TForm*>(this)->Build();
+    }
     return window_.get();
 }
 

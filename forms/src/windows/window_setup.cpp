@@ -5,6 +5,7 @@
 #include "controls/appearance.h"
 #include "placement/frame_metrics.h"
 #include "text/qt_text.h"
+#include "widgets/png_icon.h"
 #include "windows/form_window.h"
 
 namespace forms {
@@ -21,7 +22,7 @@ QSize SetUpWindow(FormWindow& window, const FormDesign& design, const Look& look
     } else if (!design.Icon.empty()) {
         QIcon icon;
         for (std::string_view file : design.Icon) {
-            icon.addFile(ToQString(file));
+            AddPng(icon, {ToQString(file)});
         }
         window.setWindowIcon(icon);
     }
