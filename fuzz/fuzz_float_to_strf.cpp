@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(value)) {
         return -1;
     }
-    CheckShownNumber(value, FloatToStrF(value, ffFixed, 4, 2));
+    CheckShownNumber(value, FloatToStrF(value, 4, 2));
     return 0;
 }

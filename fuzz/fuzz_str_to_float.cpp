@@ -156,6 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzExpect(IsAcceptableReading(value, nearest, form.significantDigits),
                "the reading is not the nearest double", text);
 
-    CheckShownNumber(value, FloatToStrF(value, ffFixed, 4, 2));
+    CheckShownNumber(value, FloatToStrF(value, 4, 2));
     return 0;
 }

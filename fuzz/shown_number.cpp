@@ -140,6 +140,6 @@ void CheckShownNumber(double value, std::string_view text) {
         }
         FuzzFail("a shown number above the double range reads back without overflow", text);
     }
-    const std::string again = FloatToStrF(StrToFloat(text), ffFixed, 4, 2);
+    const std::string again = FloatToStrF(StrToFloat(text), 4, 2);
     FuzzExpect(again == text, "the shown number read back shows differently", again);
 }

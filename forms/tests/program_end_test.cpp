@@ -11,51 +11,54 @@
 
 using forms::testing::RunLoop;
 
-TEST(ProgramEnd, ClosingTheMainWindowEndsTheLoop) {
+namespace {
+
+// A program of two windows, the first made its main window.
+struct TwoWindows {
+    explicit TwoWindows(ApplicationOptions options = {}) : app(options) {
+        app.app.CreateForm(main);
+        app.app.CreateForm(other);
+    }
     TestApplication app;
     TTestForm* main = nullptr;
     TTestForm* other = nullptr;
-    app.app.CreateForm(main);
-    app.app.CreateForm(other);
-    EXPECT_EQ(app.app.MainForm(), main);
+};
+
+}  // namespace
+
+TEST(ProgramEnd, ClosingTheMainWindowEndsTheLoop) {
+    TwoWindows program;
+    EXPECT_EQ(program.app.app.MainForm(), program.main);
     EXPECT_TRUE(RunLoop([&] {
-        other->Show();
-        main->Close();
+        program.other->Show();
+        program.main->Close();
     }));
 }
 
 TEST(ProgramEnd, ClosingAnotherWindowOnlyHidesIt) {
-    TestApplication app;
-    TTestForm* main = nullptr;
-    TTestForm* other = nullptr;
-    app.app.CreateForm(main);
-    app.app.CreateForm(other);
+    TwoWindows program;
     bool stillRunning = false;
     EXPECT_TRUE(RunLoop([&] {
-        other->Show();
-        other->Widget()->close();  // the close box
+        program.other->Show();
+        program.other->Widget()->close();  // the close box
         QTimer::singleShot(50, [&] {
-            stillRunning = !other->Visible() && main->Visible();
-            main->Close();
+            stillRunning = !program.other->Visible() && program.main->Visible();
+            program.main->Close();
         });
     }));
     EXPECT_TRUE(stillRunning);
 }
 
 TEST(ProgramEnd, WithTheSwitchTheProgramEndsWhenNoWindowIsVisible) {
-    TestApplication app({.EndWhenNoWindowVisible = true});
-    TTestForm* main = nullptr;
-    TTestForm* other = nullptr;
-    app.app.CreateForm(main);
-    app.app.CreateForm(other);
+    TwoWindows program({.EndWhenNoWindowVisible = true});
     int visibleAfterSwap = 0;
     EXPECT_TRUE(RunLoop([&] {
         // Show the next before hiding the current: the program goes on.
-        other->Show();
-        main->Hide();
+        program.other->Show();
+        program.main->Hide();
         QTimer::singleShot(50, [&] {
-            visibleAfterSwap = other->Visible() + main->Visible();
-            other->Widget()->close();
+            visibleAfterSwap = program.other->Visible() + program.main->Visible();
+            program.other->Widget()->close();
         });
     }));
     EXPECT_EQ(visibleAfterSwap, 1);
@@ -94,22 +97,19 @@ TEST(ProgramEnd, AMainWindowDestroyedByAnotherProgramEndsTheProgramAsClosingWoul
 
 TEST(ProgramEnd, AnotherDestroyedWindowIsClosedAndCanBeShownAgain) {
     for (const bool endWhenNoneVisible : {false, true}) {
-        TestApplication app({.EndWhenNoWindowVisible = endWhenNoneVisible});
-        TTestForm* main = nullptr;
-        TTestForm* other = nullptr;
-        app.app.CreateForm(main);
-        app.app.CreateForm(other);
+        TwoWindows program({.EndWhenNoWindowVisible = endWhenNoneVisible});
         bool shownAgain = false;
         const bool ended = RunLoop(
             [&] {
-                other->Show();
-                main->Hide();
-                DestroyFromOutside(other);
+                program.other->Show();
+                program.main->Hide();
+                DestroyFromOutside(program.other);
                 // Only reached while the program goes on.
-                QTimer::singleShot(50, main->Widget(), [&] {
-                    other->Show();
-                    shownAgain = other->Visible() && other->Widget()->windowHandle() != nullptr;
-                    main->Close();
+                QTimer::singleShot(50, program.main->Widget(), [&] {
+                    program.other->Show();
+                    shownAgain = program.other->Visible() &&
+                                 program.other->Widget()->windowHandle() != nullptr;
+                    program.main->Close();
                 });
             },
             2000);
@@ -121,20 +121,16 @@ TEST(ProgramEnd, AnotherDestroyedWindowIsClosedAndCanBeShownAgain) {
 }
 
 TEST(ProgramEnd, AWindowThePlatformDidNotShowDoesNotEndTheProgram) {
-    TestApplication app({.EndWhenNoWindowVisible = true});
-    TTestForm* main = nullptr;
-    TTestForm* other = nullptr;
-    app.app.CreateForm(main);
-    app.app.CreateForm(other);
+    TwoWindows program({.EndWhenNoWindowVisible = true});
     bool stillRunning = false;
     EXPECT_TRUE(RunLoop([&] {
-        main->Show();
-        other->Show();
-        other->Widget()->hide();  // as if the showing failed
-        main->Hide();
-        QTimer::singleShot(50, main->Widget(), [&] {
+        program.main->Show();
+        program.other->Show();
+        program.other->Widget()->hide();  // as if the showing failed
+        program.main->Hide();
+        QTimer::singleShot(50, program.main->Widget(), [&] {
             stillRunning = true;
-            other->Close();
+            program.other->Close();
         });
     }));
     EXPECT_TRUE(stillRunning);

@@ -2,7 +2,7 @@
 // line for every character of the basic plane: a blank, a separator or a
 // letter to Qt is one here too.
 
-#include "text/text_boundaries.h"
+#include "editing/text_boundaries.h"
 
 #include <gtest/gtest.h>
 #include <QTextLayout>

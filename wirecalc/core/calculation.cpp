@@ -40,7 +40,7 @@ CalcOutcome Compute(CalcMode mode, std::string_view field1, std::string_view fie
         throw EOverflow();
     }
     std::string line(record.ResultPrefix);
-    line += FloatToStrF(static_cast<double>(quotient), ffFixed, 4, 2);
+    line += FloatToStrF(static_cast<double>(quotient), 4, 2);
     return {CalcOutcomeKind::ResultLine, std::move(line)};
 }
 

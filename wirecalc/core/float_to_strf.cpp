@@ -38,7 +38,7 @@ int SignificantDigits(double magnitude, char (&digits)[kSignificantDigits]) {
 
 }  // namespace
 
-std::string FloatToStrF(double value, TFloatFormat /*format*/, int precision, int digits) {
+std::string FloatToStrF(double value, int precision, int digits) {
     if (precision < 1 || precision > kSignificantDigits || digits < 0 ||
         digits > kSignificantDigits) {
         throw std::invalid_argument("FloatToStrF: precision or digits out of range");

@@ -13,10 +13,10 @@
 #include <malloc.h>
 #endif
 
+#include "editing/text_boundaries.h"
 #include "field/edit_keys.h"
 #include "field/edit_widget.h"
 #include "text/one_line_text.h"
-#include "text/text_boundaries.h"
 
 namespace forms {
 namespace {

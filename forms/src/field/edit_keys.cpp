@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QKeyEvent>
 
-#include "text/text_boundaries.h"
+#include "editing/text_boundaries.h"
 
 namespace forms {
 

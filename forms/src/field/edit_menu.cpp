@@ -9,7 +9,7 @@
 #include <QStyleHints>
 #include <functional>
 
-#include "editing/one_level_undo.h"
+#include "field/one_level_undo.h"
 
 namespace forms {
 namespace {

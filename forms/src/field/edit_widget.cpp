@@ -13,10 +13,10 @@
 #include <climits>
 #include <cmath>
 
+#include "editing/text_boundaries.h"
 #include "field/edit_menu.h"
 #include "speech/announcement.h"
 #include "text/long_text.h"
-#include "text/text_boundaries.h"
 
 namespace forms {
 

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "editing/line_editing.h"
-#include "editing/long_line_view.h"
-#include "editing/one_level_undo.h"
+#include "field/line_editing.h"
+#include "field/one_level_undo.h"
+#include "widgets/long_line_view.h"
 
 namespace forms {
 

@@ -56,7 +56,7 @@ void BM_FloatToStrF(benchmark::State& state) {
     double value = sample.value;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(FloatToStrF(value, ffFixed, 4, 2));
+        benchmark::DoNotOptimize(FloatToStrF(value, 4, 2));
     }
     state.SetLabel(sample.label);
 }

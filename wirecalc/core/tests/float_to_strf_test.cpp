@@ -27,7 +27,7 @@ struct ShowCase {
 class FloatToStrFShows : public testing::TestWithParam<ShowCase> {};
 
 TEST_P(FloatToStrFShows, FourSignificantTwoDecimals) {
-    EXPECT_EQ(FloatToStrF(GetParam().Value, ffFixed, 4, 2), GetParam().Shown);
+    EXPECT_EQ(FloatToStrF(GetParam().Value, 4, 2), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloatToStrFShows,
@@ -66,12 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatToStrFShows,
                          test_support::RowName());
 
 TEST(FloatToStrFArguments, OnlyFiniteValuesAndDigitCountsInRange) {
-    EXPECT_THROW(FloatToStrF(std::numeric_limits<double>::infinity(), ffFixed, 4, 2),
+    EXPECT_THROW(FloatToStrF(std::numeric_limits<double>::infinity(), 4, 2), std::invalid_argument);
+    EXPECT_THROW(FloatToStrF(std::numeric_limits<double>::quiet_NaN(), 4, 2),
                  std::invalid_argument);
-    EXPECT_THROW(FloatToStrF(std::numeric_limits<double>::quiet_NaN(), ffFixed, 4, 2),
-                 std::invalid_argument);
-    EXPECT_THROW(FloatToStrF(1, ffFixed, 0, 2), std::invalid_argument);
-    EXPECT_THROW(FloatToStrF(1, ffFixed, 4, -1), std::invalid_argument);
+    EXPECT_THROW(FloatToStrF(1, 0, 2), std::invalid_argument);
+    EXPECT_THROW(FloatToStrF(1, 4, -1), std::invalid_argument);
 }
 
 // A shown text reads back through StrToFloat and shows the same again. Values stay
@@ -94,8 +93,8 @@ TEST(FloatToStrFRoundTrip, ShownTextReadsBackUnchanged) {
             continue;
         }
         ++checked;
-        const std::string shown = FloatToStrF(value, ffFixed, 4, 2);
-        ASSERT_EQ(FloatToStrF(StrToFloat(shown), ffFixed, 4, 2), shown)
+        const std::string shown = FloatToStrF(value, 4, 2);
+        ASSERT_EQ(FloatToStrF(StrToFloat(shown), 4, 2), shown)
             << "value " << std::hexfloat << value;
     }
 }

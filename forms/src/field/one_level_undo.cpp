@@ -1,4 +1,4 @@
-#include "editing/one_level_undo.h"
+#include "field/one_level_undo.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
+#include "editing/caret.h"
+#include "editing/text_boundaries.h"
 #include "speech/announcement.h"
 #include "text/long_text.h"
-#include "text/text_boundaries.h"
 
 namespace forms {
 namespace {
@@ -70,46 +72,35 @@ OneLevelUndo::~OneLevelUndo() {
     QObject::disconnect(selectionConnection_);
 }
 
-OneLevelUndo::State OneLevelUndo::Current() const {
-    const int cursor = field_.cursorPosition();
-    int anchor = cursor;
-    if (field_.hasSelectedText()) {
-        anchor =
-            cursor == field_.selectionStart() ? field_.selectionEnd() : field_.selectionStart();
-    }
-    return {field_.text(), cursor, anchor};
+TextState OneLevelUndo::Current() const {
+    return {field_.text(),
+            CaretOf(field_.cursorPosition(), field_.selectionStart(), field_.selectionLength())};
 }
 
-void OneLevelUndo::Restore(const State& state) {
-    if (state.anchor == state.cursor) {
-        field_.setCursorPosition(state.cursor);
+void OneLevelUndo::Restore(const TextState& state) {
+    const Caret caret = state.Caret;
+    if (!caret.HasSelection()) {
+        field_.setCursorPosition(static_cast<int>(caret.Cursor));
     } else {
-        field_.setSelection(state.anchor, state.cursor - state.anchor);
+        field_.setSelection(static_cast<int>(caret.Anchor),
+                            static_cast<int>(caret.Cursor - caret.Anchor));
     }
 }
 
-void OneLevelUndo::Record(const State& before) {
-    const bool joins =
-        last_ && !last_->undone && ((grouped_ && groupRecorded_) || (typing_ && runOpen_));
+void OneLevelUndo::Record(const TextState& before) {
     // The text after the change is the field's own until the change is
     // undone: kept here too, it would make Qt copy it at every keystroke.
-    State after = Current();
-    after.text = QString();
-    if (joins) {
-        last_->after = after;
-    } else {
-        last_ = Change{before, after};
-    }
-    groupRecorded_ = grouped_;
-    runOpen_ = typing_;
+    TextState after = Current();
+    after.Text = QString();
+    last_.Record(before, std::move(after), typing_, grouped_);
     shown_ = Current();
 }
 
 void OneLevelUndo::Type(const std::function<void()>& type) {
     // Typing that continues the run needs no text from before it, and a text
     // held here would make Qt copy the field's text before changing it.
-    if (!typing_ && runOpen_ && last_ && !last_->undone) {
-        shown_.text = QString();
+    if (!typing_ && last_.RunOpen()) {
+        shown_.Text = QString();
     }
     const bool outer = !typing_;
     typing_ = true;
@@ -121,12 +112,12 @@ void OneLevelUndo::Group(const std::function<void()>& changes) {
     const bool outer = !grouped_;
     if (outer) {
         grouped_ = true;
-        groupRecorded_ = false;
+        last_.GroupBoundary();
     }
     changes();
     if (outer) {
         grouped_ = false;
-        groupRecorded_ = false;
+        last_.GroupBoundary();
     }
 }
 
@@ -137,11 +128,8 @@ void OneLevelUndo::Moved() {
         return;
     }
     // Qt also reports a selection extended by nothing.
-    const State now = Current();
-    if (runOpen_ && last_ &&
-        (now.cursor != last_->after.cursor || now.anchor != last_->after.anchor)) {
-        runOpen_ = false;
-    }
+    const TextState now = Current();
+    last_.CaretMoved(now.Caret);
     if (eventDepth_ == 0 && !edited_) {
         shown_ = now;
     }
@@ -190,9 +178,9 @@ void OneLevelUndo::EventEnded() {
 // Setting the same text empties Qt's history without laying the text out again.
 void OneLevelUndo::ForgetFieldHistory() {
     historyPending_ = false;
-    const State state = Current();
+    const TextState state = Current();
     restoring_ = true;
-    SetQuietly(field_, state.text, [&] { Restore(state); });
+    SetQuietly(field_, state.Text, [&] { Restore(state); });
     restoring_ = false;
 }
 
@@ -242,7 +230,7 @@ void OneLevelUndo::ReplaceSelection(const QString& replacement) {
     }
     // Within an event the field may already show steps of it (a Delete
     // selects the character it removes).
-    const State before = eventDepth_ > 0 ? shown_ : Current();
+    const TextState before = eventDepth_ > 0 ? shown_ : Current();
     const int start = field_.hasSelectedText() ? field_.selectionStart() : field_.cursorPosition();
     const int end = start + field_.selectionLength();
     const QString text = field_.text();
@@ -262,19 +250,16 @@ void OneLevelUndo::ReplaceSelection(const QString& replacement) {
 }
 
 void OneLevelUndo::Undo() {
-    if (!last_) {
+    const std::optional<TextState> restored = last_.Undo(field_.text());
+    if (!restored) {
         return;
     }
-    last_->after.text = field_.text();
     restoring_ = true;
     if (beforeText_) {
-        beforeText_(last_->before.text.size());
+        beforeText_(restored->Text.size());
     }
-    SetQuietly(field_, last_->before.text, [this] { Restore(last_->before); });
+    SetQuietly(field_, restored->Text, [&] { Restore(*restored); });
     restoring_ = false;
-    std::swap(last_->before, last_->after);
-    last_->undone = !last_->undone;
-    runOpen_ = false;
     shown_ = Current();
 }
 

@@ -1,13 +1,14 @@
-#include "editing/line_editing.h"
+#include "field/line_editing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "editing/one_level_undo.h"
+#include "editing/caret.h"
+#include "editing/text_boundaries.h"
+#include "field/one_level_undo.h"
 #include "text/long_text.h"
-#include "text/text_boundaries.h"
 
 namespace forms {
 namespace {
@@ -54,11 +55,8 @@ void LineEditing::Follow(qsizetype length) {
 }
 
 qsizetype LineEditing::Anchor() const {
-    const int cursor = field_.cursorPosition();
-    if (!field_.hasSelectedText()) {
-        return cursor;
-    }
-    return cursor == field_.selectionStart() ? field_.selectionEnd() : field_.selectionStart();
+    return CaretOf(field_.cursorPosition(), field_.selectionStart(), field_.selectionLength())
+        .Anchor;
 }
 
 void LineEditing::SelectBetween(qsizetype anchor, qsizetype position) {
@@ -70,26 +68,14 @@ void LineEditing::SelectBetween(qsizetype anchor, qsizetype position) {
     }
 }
 
-void LineEditing::MoveTo(qsizetype position, bool select) {
-    SelectBetween(select ? Anchor() : position, position);
-}
-
-void LineEditing::MoveByCharacter(bool forward, bool select) {
-    const QString text = field_.text();
-    const qsizetype cursor = field_.cursorPosition();
-    if (RightToLeft()) {
-        forward = !forward;
-    }
-    MoveTo(forward ? NextCharacter(text, cursor) : PreviousCharacter(text, cursor), select);
-}
-
-void LineEditing::MoveByWord(bool forward, bool select) {
-    const QString text = field_.text();
-    const qsizetype cursor = field_.cursorPosition();
-    if (RightToLeft()) {
-        forward = !forward;
-    }
-    MoveTo(forward ? NextWord(text, cursor) : PreviousWord(text, cursor), select);
+void LineEditing::Arrow(Step step, bool right, bool select) {
+    const Caret caret =
+        CaretOf(field_.cursorPosition(), field_.selectionStart(), field_.selectionLength());
+    // The scheme is asked only over a selection: asking makes a field of its own.
+    const ArrowRules rules{.RightToLeft = RightToLeft(),
+                           .CollapseSelection = caret.HasSelection() && ArrowsCollapseSelection()};
+    const Caret moved = AfterArrow(field_.text(), caret, step, right, select, rules);
+    SelectBetween(moved.Anchor, moved.Cursor);
 }
 
 bool LineEditing::RightToLeft() const {
@@ -100,9 +86,11 @@ bool LineEditing::RightToLeft() const {
 }
 
 void LineEditing::DeleteWord(bool forward) {
-    const QString text = field_.text();
-    const qsizetype cursor = field_.cursorPosition();
-    MoveTo(forward ? NextWord(text, cursor) : PreviousWord(text, cursor), true);
+    const Caret selected = WordDeletion(
+        field_.text(),
+        CaretOf(field_.cursorPosition(), field_.selectionStart(), field_.selectionLength()),
+        forward);
+    SelectBetween(selected.Anchor, selected.Cursor);
     if (field_.hasSelectedText()) {
         undo_.ReplaceSelection({});
     }
@@ -145,7 +133,6 @@ bool LineEditing::HandleKey(const QKeyEvent& event) {
 bool LineEditing::HandleLongKey(const QKeyEvent& event) {
     const bool selection = field_.hasSelectedText();
     const bool editable = !field_.isReadOnly();
-    const bool collapses = selection && ArrowsCollapseSelection();
     if (event.matches(QKeySequence::Copy)) {
         Copy(QClipboard::Clipboard);
         return true;
@@ -163,37 +150,27 @@ bool LineEditing::HandleLongKey(const QKeyEvent& event) {
             Remove(0, field_.text().size(), true);
         }
     } else if (event.matches(QKeySequence::MoveToNextChar)) {
-        if (collapses) {
-            MoveTo(field_.selectionEnd(), false);
-        } else {
-            MoveByCharacter(true, false);
-        }
+        Arrow(Step::Character, true, false);
     } else if (event.matches(QKeySequence::MoveToPreviousChar)) {
-        if (collapses) {
-            MoveTo(field_.selectionStart(), false);
-        } else {
-            MoveByCharacter(false, false);
-        }
+        Arrow(Step::Character, false, false);
     } else if (event.matches(QKeySequence::SelectNextChar)) {
-        MoveByCharacter(true, true);
+        Arrow(Step::Character, true, true);
     } else if (event.matches(QKeySequence::SelectPreviousChar)) {
-        MoveByCharacter(false, true);
+        Arrow(Step::Character, false, true);
     } else if (event.matches(QKeySequence::MoveToNextWord)) {
-        MoveByWord(true, false);
+        Arrow(Step::Word, true, false);
     } else if (event.matches(QKeySequence::MoveToPreviousWord)) {
-        MoveByWord(false, false);
+        Arrow(Step::Word, false, false);
     } else if (event.matches(QKeySequence::SelectNextWord)) {
-        MoveByWord(true, true);
+        Arrow(Step::Word, true, true);
     } else if (event.matches(QKeySequence::SelectPreviousWord)) {
-        MoveByWord(false, true);
+        Arrow(Step::Word, false, true);
     } else if (event.matches(QKeySequence::Delete)) {
         if (editable) {
-            const qsizetype cursor = field_.cursorPosition();
-            if (selection) {
-                Remove(field_.selectionStart(), field_.selectionEnd(), false);
-            } else {
-                Remove(cursor, NextCharacter(field_.text(), cursor), false);
-            }
+            const auto [from, to] =
+                DeleteRange(field_.text(), CaretOf(field_.cursorPosition(), field_.selectionStart(),
+                                                   field_.selectionLength()));
+            Remove(from, to, false);
         }
     } else {
         return false;

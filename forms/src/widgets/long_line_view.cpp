@@ -1,4 +1,4 @@
-#include "editing/long_line_view.h"
+#include "widgets/long_line_view.h"
 
 #include <QFontMetricsF>
 #include <QPalette>

@@ -2,7 +2,8 @@
 #include <QMetaObject>
 #include <QString>
 #include <functional>
-#include <optional>
+
+#include "editing/last_change.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -45,54 +46,38 @@ public:
     void Group(const std::function<void()>& changes);
     // Undoes the last change, or the undo itself.
     void Undo();
-    bool CanUndo() const { return last_.has_value(); }
+    bool CanUndo() const { return last_.CanUndo(); }
     // A text set by the program is no change to undo, even the one shown.
-    void Forget() {
-        last_.reset();
-        runOpen_ = false;
-    }
+    void Forget() { last_.Forget(); }
     // Redo repeats only an undone change.
     void Redo();
-    bool CanRedo() const { return last_ && last_->undone; }
+    bool CanRedo() const { return last_.CanRedo(); }
     // Told the length of each text this class is about to set.
     void SetBeforeText(std::function<void(qsizetype length)> beforeText) {
         beforeText_ = std::move(beforeText);
     }
 
 private:
-    struct State {
-        QString text;
-        int cursor;
-        int anchor;
-    };
-    struct Change {
-        State before;
-        State after;
-        bool undone = false;
-    };
-
-    State Current() const;
-    void Restore(const State& state);
+    TextState Current() const;
+    void Restore(const TextState& state);
     void Edited();
     void Changed();
     void Moved();
     // Keeps the change from `before` to now, or joins it to the last one.
-    void Record(const State& before);
+    void Record(const TextState& before);
     void ForgetFieldHistory();
     // Whether replacing the selection by `replacement` is too long for Qt's editing.
     bool IsLong(const QString& replacement) const;
 
     QLineEdit& field_;
-    State shown_;  // as the last change or the last event left the field
-    std::optional<Change> last_;
+    TextState shown_;  // as the last change or the last event left the field
+    LastChange last_;
     int eventDepth_ = 0;
     bool edited_ = false;     // a user's change whose textChanged is still to come
     bool restoring_ = false;  // the text is being set by this class
     bool historyPending_ = false;
-    bool typing_ = false;         // characters are being typed
-    bool runOpen_ = false;        // the last change was typing that more typing continues
-    bool grouped_ = false;        // changes now make one
-    bool groupRecorded_ = false;  // the group has begun its change
+    bool typing_ = false;   // characters are being typed
+    bool grouped_ = false;  // changes now make one
     std::function<void(qsizetype)> beforeText_;
     QMetaObject::Connection editedConnection_;
     QMetaObject::Connection changedConnection_;

@@ -1,4 +1,4 @@
-#include "text/text_boundaries.h"
+#include "editing/text_boundaries.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "editing/long_line_view.h"
+#include "editing/caret.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -40,11 +40,8 @@ public:
 
 private:
     bool HandleLongKey(const QKeyEvent& event);
-    // Moves the cursor, extending the selection when `select`.
-    void MoveTo(qsizetype position, bool select);
-    // Moves by one character: `forward` in the text's own order.
-    void MoveByCharacter(bool forward, bool select);
-    void MoveByWord(bool forward, bool select);
+    // The right (or left) arrow, by a character or a word, selecting when `select`.
+    void Arrow(Step step, bool right, bool select);
     // Ctrl+Delete and Ctrl+Backspace: the selection's moving end goes a word
     // on, as Qt's field of Debian 12 does it, then the selection goes.
     void DeleteWord(bool forward);
