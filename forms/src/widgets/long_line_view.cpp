@@ -1,5 +1,7 @@
 #include "widgets/long_line_view.h"
 
+#include "editing/long_text_window.h"
+
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QTextOption>
@@ -9,28 +11,6 @@
 namespace forms {
 
 namespace {
-
-// More characters than a field's width holds, even in narrow glyphs.
-qsizetype SpanFor(int width) {
-    return std::max<qsizetype>(256, 4 * qsizetype{width});
-}
-
-// Pieces neither start nor end between the halves of a surrogate pair.
-qsizetype CharacterStart(const QString& text, qsizetype position) {
-    if (position > 0 && position < text.size() && text[position].isLowSurrogate() &&
-        text[position - 1].isHighSurrogate()) {
-        return position - 1;
-    }
-    return position;
-}
-
-// The end of a piece that would end at `position`.
-qsizetype CharacterEnd(const QString& text, qsizetype position) {
-    if (position > 0 && position < text.size() && text[position - 1].isHighSurrogate()) {
-        return position + 1;
-    }
-    return position;
-}
 
 // Lays out text[from, to) as one line, control characters shown as blanks
 // the way a field shows them, `preedit` composed at `preeditIn` of the piece,
@@ -61,54 +41,61 @@ void LayOut(QTextLayout& layout, const QString& text, qsizetype from, qsizetype 
     layout.endLayout();
 }
 
-// The first position from which the text up to `end` fits in `room` pixels.
-qsizetype FirstFitting(const QString& text, qsizetype end, qreal room, qsizetype span,
-                       const QFont& font) {
-    const qsizetype start = CharacterStart(text, std::max<qsizetype>(0, end - span));
-    QTextLayout layout;
-    LayOut(layout, text, start, end, font);
-    const QTextLine line = layout.lineAt(0);
-    const qreal excess = line.cursorToX(static_cast<int>(end - start)) - room;
-    if (excess <= 0) {
-        return start;
+// The view's text layout, as the choice of its piece measures it.
+class MeasuredPieces final : public PieceLayout {
+public:
+    MeasuredPieces(QTextLayout& layout, const QString& text, const QFont& font,
+                   const QString& preedit, const QList<QTextLayout::FormatRange>& preeditFormats)
+        : layout_(layout),
+          text_(text),
+          font_(font),
+          preedit_(preedit),
+          preeditFormats_(preeditFormats) {}
+
+    void LayOut(TextWindow piece) override {
+        if (piece.ComposedAt >= 0) {
+            forms::LayOut(layout_, text_, piece.First, piece.End, font_, preedit_, piece.ComposedAt,
+                          preeditFormats_);
+        } else {
+            forms::LayOut(layout_, text_, piece.First, piece.End, font_);
+        }
     }
-    int position = line.xToCursor(excess);
-    if (line.cursorToX(position) < excess) {
-        position = layout.nextCursorPosition(position);
+    qreal XOf(qsizetype place) const override {
+        return layout_.lineAt(0).cursorToX(static_cast<int>(place));
     }
-    return start + position;
-}
+    qsizetype PlaceNearest(qreal x) const override { return layout_.lineAt(0).xToCursor(x); }
+    qsizetype NextCaretPlace(qsizetype place) const override {
+        return layout_.nextCursorPosition(static_cast<int>(place));
+    }
+
+private:
+    QTextLayout& layout_;
+    const QString& text_;
+    const QFont& font_;
+    const QString& preedit_;
+    const QList<QTextLayout::FormatRange>& preeditFormats_;
+};
 
 }  // namespace
 
 void LongLineView::Show(const QString& text, qsizetype cursor, const Composition& composing,
                         int width, const QFont& font) {
-    const QString& preedit = composing.Text;
+    preedit_ = composing.Text;
     preeditFormats_ = composing.Formats;
-    preeditCursor_ = std::clamp<qsizetype>(composing.Cursor, 0, preedit.size());
+    preeditCursor_ = std::clamp<qsizetype>(composing.Cursor, 0, preedit_.size());
     cursorShown_ = composing.CursorShown;
-    const qsizetype span = SpanFor(width);
-    // The cursor's own pixel stays inside, and so does what is being composed.
-    const qreal room = width - 1 - QFontMetricsF(font).horizontalAdvance(preedit);
     cursor_ = std::clamp<qsizetype>(cursor, 0, text.size());
-    preedit_ = preedit;
-    first_ = std::min(first_, cursor_);
-    LayOutFrom(text, span, font);
-    if (XOf(InPiece(cursor_)) > room) {
-        first_ = FirstFitting(text, cursor_, room, span, font);
-        LayOutFrom(text, span, font);
-    } else if (first_ > 0 && InText(PieceLength()) == text.size() &&
-               XOf(PieceLength()) < width - 1) {
-        // A text shortened at its end still fills the field up to its right edge.
-        first_ = FirstFitting(text, text.size(), room, span, font);
-        LayOutFrom(text, span, font);
-    }
-}
-
-void LongLineView::LayOutFrom(const QString& text, qsizetype span, const QFont& font) {
-    const qsizetype end = CharacterEnd(text, std::min(text.size(), first_ + span));
-    preeditIn_ = !preedit_.isEmpty() && cursor_ >= first_ && cursor_ <= end ? cursor_ - first_ : -1;
-    LayOut(layout_, text, first_, end, font, preedit_, preeditIn_, preeditFormats_);
+    MeasuredPieces pieces(layout_, text, font, preedit_, preeditFormats_);
+    const TextWindow window =
+        ChooseWindow(text,
+                     {.Cursor = cursor_,
+                      .PreviousFirst = first_,
+                      .Width = width,
+                      .ComposedLength = preedit_.size(),
+                      .ComposedWidth = QFontMetricsF(font).horizontalAdvance(preedit_)},
+                     pieces);
+    first_ = window.First;
+    preeditIn_ = window.ComposedAt;
 }
 
 qsizetype LongLineView::InPiece(qsizetype position) const {

@@ -22,9 +22,8 @@ struct Composition {
 // for a million characters of mixed scripts; a piece is a few hundred.
 class LongLineView {
 public:
-    // Picks the piece that shows `cursor`, and what is `composing` there by an
-    // input method, within `width` pixels, scrolling as little as possible
-    // from the piece shown before, and lays it out.
+    // Lays out the piece that shows `cursor`, and what is `composing` there
+    // by an input method, within `width` pixels, as ChooseWindow picks it.
     void Show(const QString& text, qsizetype cursor, const Composition& composing, int width,
               const QFont& font);
 
@@ -49,8 +48,6 @@ public:
     void DrawCursor(QPainter& painter, QPointF origin, int width) const;
 
 private:
-    // Lays out the piece from first_ on.
-    void LayOutFrom(const QString& text, qsizetype span, const QFont& font);
     // Where the text's `position` stands in the laid-out piece.
     qsizetype InPiece(qsizetype position) const;
     // Where the piece's place `inPiece` stands in the text.
