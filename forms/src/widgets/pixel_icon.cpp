@@ -28,8 +28,9 @@ QImage PixelsOf(const QString& path) {
     QImage image(static_cast<int>(width), static_cast<int>(height),
                  QImage::Format_ARGB32_Premultiplied);
     const uchar* rows = resource.data() + sizeof size;
-    for (int row = 0; row < image.height(); ++row) {
-        std::memcpy(image.scanLine(row), rows + std::size_t{width} * 4 * row, width * 4);
+    const std::size_t rowBytes = std::size_t{width} * 4;
+    for (std::uint32_t row = 0; row < height; ++row) {
+        std::memcpy(image.scanLine(static_cast<int>(row)), rows + rowBytes * row, rowBytes);
     }
     return image;
 }
