@@ -15,7 +15,6 @@
 #include "forms/application.h"
 #include "forms/testing.h"
 #include "pupil.h"
-#include "voltquiz/core/question_bank.h"
 #include "voltquiz/windows/form1.h"
 #include "voltquiz/windows/form3.h"
 #include "voltquiz/windows/pages_dlg.h"
@@ -50,20 +49,19 @@ TEST_F(Spoken, PagesTheirTabsAndButtonsSayWhatTheyAre) {
     ExpectProgramEndsBy([] {
         pupil::BeginTest("Вера");
         const auto buttons = pupil::PageButtons();
+        auto* tabs = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget());
         for (int page = 0; page < 10; ++page) {
             SCOPED_TRACE(page + 1);
             const QString number = QString::number(page + 1);
             EXPECT_EQ(Tab(page)->text(QAccessible::Name), "Вопрос " + number);
-            const std::string_view text = QuestionBank()[static_cast<std::size_t>(page)].Text;
-            EXPECT_TRUE(Tab(page)
-                            ->text(QAccessible::Description)
-                            .startsWith(QString::fromUtf8(text.data(),
-                                                          static_cast<qsizetype>(text.size()))));
+            // The question is its label's to say: described by it as well, the tab
+            // and its page would have it read twice.
+            EXPECT_EQ(Tab(page)->text(QAccessible::Description), "");
+            EXPECT_EQ(Said(tabs->widget(page), QAccessible::Description), "");
             EXPECT_EQ(Said(buttons[static_cast<std::size_t>(page)]->Widget(), QAccessible::Name),
                       page < 9 ? "Следующий вопрос" : "Результат");
         }
         // The captions on the screen stay as designed.
-        auto* tabs = static_cast<QTabWidget*>(PagesDlg->PageControl1->Widget());
         EXPECT_EQ(tabs->tabText(0), "1");
         EXPECT_EQ(PagesDlg->Button1->Caption(), "=>");
         pupil::PressCloseBox(PagesDlg);

@@ -20,8 +20,9 @@ std::string_view Keep(std::string text) {
 }
 
 // One page: its sheet, the question, the options, the page button and, if any, the figure.
-// A screen reader hears the question, with the figure's values, whenever the page or its
-// tab is reached.
+// A screen reader hears the question, with the figure's values, from its label: read by the
+// window as it appears, or by the page when the focus enters a page turned to. The sheet and
+// its tab say only which question it is: a description of theirs would be read beside it.
 void AddQuestionPage(std::vector<ControlDesign>& rows, const Question& question,
                      const QuestionPageLayout& page) {
     const std::string_view spokenQuestion =
@@ -32,8 +33,7 @@ void AddQuestionPage(std::vector<ControlDesign>& rows, const Question& question,
                     .Kind = ControlKind::TabSheet,
                     .Parent = "PageControl1",
                     .Text = question.PageCaption,
-                    .AccessibleName = Keep("Вопрос " + std::string(question.PageCaption)),
-                    .AccessibleDescription = spokenQuestion});
+                    .AccessibleName = Keep("Вопрос " + std::string(question.PageCaption))});
     rows.push_back({.Name = page.Label,
                     .Kind = ControlKind::Label,
                     .Parent = page.TabSheet,
