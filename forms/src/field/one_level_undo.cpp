@@ -6,11 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-#include <algorithm>
 #include <optional>
 
 #include "editing/caret.h"
 #include "editing/text_boundaries.h"
+#include "editing/text_change.h"
 #include "speech/announcement.h"
 #include "text/long_text.h"
 
@@ -30,24 +30,14 @@ void SetQuietly(QLineEdit& field, const QString& text, const std::function<void(
     if (!QAccessible::isActive()) {
         return;
     }
-    const qsizetype shorter = std::min(before.size(), text.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == text[start]) {
-        ++start;
-    }
-    qsizetype end = 0;
-    while (end < shorter - start &&
-           before[before.size() - 1 - end] == text[text.size() - 1 - end]) {
-        ++end;
-    }
-    const bool textChanged = start < before.size() - end || start < text.size() - end;
-    if (textChanged) {
-        QAccessibleTextUpdateEvent changed(&field, static_cast<int>(start),
-                                           before.mid(start, before.size() - end - start),
-                                           text.mid(start, text.size() - end - start));
+    const ChangedSpan span = Difference(before, text);
+    if (span.Changed()) {
+        QAccessibleTextUpdateEvent changed(&field, static_cast<int>(span.Start),
+                                           before.mid(span.Start, span.Removed),
+                                           text.mid(span.Start, span.Inserted));
         QAccessible::updateAccessibility(&changed);
     }
-    if (textChanged || field.cursorPosition() != cursor) {
+    if (span.Changed() || field.cursorPosition() != cursor) {
         QAccessibleTextCursorEvent moved(&field, field.cursorPosition());
         QAccessible::updateAccessibility(&moved);
     }
@@ -225,26 +215,19 @@ void OneLevelUndo::Insert(const QString& text) {
 }
 
 void OneLevelUndo::ReplaceSelection(const QString& replacement) {
-    if (!field_.hasSelectedText() && replacement.isEmpty()) {
+    const std::optional<TextState> replaced = Replaced(field_.text(), Current().Caret, replacement);
+    if (!replaced) {
         return;
     }
     // Within an event the field may already show steps of it (a Delete
     // selects the character it removes).
     const TextState before = eventDepth_ > 0 ? shown_ : Current();
-    const int start = field_.hasSelectedText() ? field_.selectionStart() : field_.cursorPosition();
-    const int end = start + field_.selectionLength();
-    const QString text = field_.text();
     restoring_ = true;
-    QString replaced;
-    replaced.reserve(text.size() - (end - start) + replacement.size());
-    replaced.append(QStringView(text).left(start))
-        .append(replacement)
-        .append(QStringView(text).mid(end));
     if (beforeText_) {
-        beforeText_(replaced.size());
+        beforeText_(replaced->Text.size());
     }
-    SetQuietly(field_, replaced,
-               [&] { field_.setCursorPosition(start + static_cast<int>(replacement.size())); });
+    SetQuietly(field_, replaced->Text,
+               [&] { field_.setCursorPosition(static_cast<int>(replaced->Caret.Cursor)); });
     restoring_ = false;
     Record(before);
 }
