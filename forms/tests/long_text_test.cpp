@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "forms/testing.h"
 #include "test_window.h"
@@ -37,6 +39,25 @@ struct FieldState {
 
 FieldState StateOf(const QLineEdit& edit) {
     return {edit.cursorPosition(), edit.selectionStart(), edit.selectedText()};
+}
+
+// A field's cursor or selection set up before a look or a question.
+struct FieldSetUp {
+    const char* what;
+    std::function<void(QLineEdit&)> setUp;
+};
+
+// The cursor and selection cases every comparison of a long with a short text
+// starts from, then `more` of its own.
+std::vector<FieldSetUp> CursorAndSelectionThen(std::initializer_list<FieldSetUp> more) {
+    std::vector<FieldSetUp> cases{
+        {"cursor at the start", [](QLineEdit& field) { field.home(false); }},
+        {"cursor inside", [](QLineEdit& field) { field.setCursorPosition(12); }},
+        {"a few characters selected", [](QLineEdit& field) { field.setSelection(3, 5); }},
+        {"selected backwards", [](QLineEdit& field) { field.setSelection(9, -6); }},
+    };
+    cases.insert(cases.end(), more);
+    return cases;
 }
 
 void PrintTo(const FieldState& state, std::ostream* out) {
@@ -80,14 +101,7 @@ protected:
 };
 
 TEST_F(LongText, ItsBeginningLooksAsTheSameBeginningOfAShortText) {
-    const struct {
-        const char* what;
-        std::function<void(QLineEdit&)> setUp;
-    } cases[] = {
-        {"cursor at the start", [](QLineEdit& field) { field.home(false); }},
-        {"cursor inside", [](QLineEdit& field) { field.setCursorPosition(12); }},
-        {"a few characters selected", [](QLineEdit& field) { field.setSelection(3, 5); }},
-        {"selected backwards", [](QLineEdit& field) { field.setSelection(9, -6); }},
+    const std::vector<FieldSetUp> cases = CursorAndSelectionThen({
         {"composing at the cursor",
          [](QLineEdit& field) {
              field.setCursorPosition(12);
@@ -111,7 +125,7 @@ TEST_F(LongText, ItsBeginningLooksAsTheSameBeginningOfAShortText) {
                                          {{QInputMethodEvent::Cursor, 2, 0, {}}});
              QApplication::sendEvent(&field, &composing);
          }},
-    };
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QImage plain = Picture(shortText, c.setUp);
@@ -309,17 +323,10 @@ TEST_F(LongText, AnInputMethodIsToldOfTheCursorAsInAShortText) {
             QApplication::sendEvent(&field, &event);
         };
     };
-    const struct {
-        const char* what;
-        std::function<void(QLineEdit&)> setUp;
-    } cases[] = {
-        {"cursor at the start", [](QLineEdit& field) { field.home(false); }},
-        {"cursor inside", [](QLineEdit& field) { field.setCursorPosition(12); }},
-        {"a few characters selected", [](QLineEdit& field) { field.setSelection(3, 5); }},
-        {"selected backwards", [](QLineEdit& field) { field.setSelection(9, -6); }},
+    const std::vector<FieldSetUp> cases = CursorAndSelectionThen({
         {"composing, the cursor after it", composing(5)},
         {"composing, the cursor inside it", composing(2)},
-    };
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Picture(shortText, c.setUp);
