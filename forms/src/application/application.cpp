@@ -14,10 +14,14 @@
 #include <string_view>
 
 #include <langinfo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include "accessibility/accessibility.h"
 #include "application/lost_window_watch.h"
+#include "application/overlapped_start.h"
 #include "application/platform_start.h"
 #include "messages/message_box.h"
 #include "messages/report_text.h"
@@ -72,6 +76,15 @@ void PreferUtf8Locale() {
     std::setlocale(LC_ALL, "C");
 }
 
+// glibc gives each thread that allocates a heap of its own, and keeps it. The
+// program's threads (Qt's X reader and bus threads, the start's font reader)
+// allocate little: sharing the main heap, they cost the start no memory.
+void ShareOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 // The programs take no arguments, so Qt's own options (-reverse, -style,
 // -qwindowgeometry, ...) must not reach it; its environment variables still do.
 std::array<char*, 2> ProgramNameOnly(char** argv) {
@@ -109,10 +122,15 @@ void TApplication::Initialize() {
     // Tests run many applications in one process on one platform.
     if (QApplication::instance() == nullptr) {
         PreferUtf8Locale();
-        const forms::PlatformStartGuard guard(title_);
-        platform_->argv = ProgramNameOnly(argv_);
-        platform_->app = std::make_unique<QApplication>(platform_->argc, platform_->argv.data());
-        forms::RefuseUnusableScreen(title_);
+        ShareOneHeap();
+        {
+            const forms::PlatformStartGuard guard(title_);
+            platform_->argv = ProgramNameOnly(argv_);
+            platform_->app =
+                std::make_unique<QApplication>(platform_->argc, platform_->argv.data());
+            forms::RefuseUnusableScreen(title_);
+        }
+        forms::StartAccessibilityAndFonts();
     }
     if (!options_.DesktopFileName.empty()) {
         QGuiApplication::setDesktopFileName(forms::ToQString(options_.DesktopFileName));
