@@ -14,6 +14,7 @@
 #include "messages/message_text.h"
 #include "placement/centring.h"
 #include "placement/frame_estimate.h"
+#include "placement/frame_hints.h"
 #include "placement/frame_request.h"
 #include "widgets/pixel_icon.h"
 
@@ -46,8 +47,7 @@ constexpr int kTitleButtonsRoom = 104;
 
 MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       text_(text),
       icon_(icon) {
     setObjectName(QStringLiteral("forms_message_box"));
@@ -96,6 +96,7 @@ bool MessageBox::ReadsLeftToRight() const {
 
 void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AskForFixedDialogFrame(this);
     // Not yet on the screen: centred by the frame the window manager says it
     // will give, or else by the frame of the program's other windows.
     if (const std::optional<QMargins> frame = RequestedFrame(this)) {

@@ -92,8 +92,14 @@ std::optional<QMargins> RequestedFrame(QWidget* window) {
             if (frame[0] > kMost || frame[1] > kMost || frame[2] > kMost || frame[3] > kMost) {
                 return std::nullopt;
             }
-            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                            static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+            // The window manager counts screen pixels; the program's are larger
+            // by the scale, and Qt rounds a frame's margins the same way.
+            const qreal scale = window->devicePixelRatioF();
+            const auto program = [scale](std::uint32_t pixels) {
+                return qRound(static_cast<qreal>(pixels) / scale);
+            };
+            return QMargins(program(frame[0]), program(frame[2]), program(frame[1]),
+                            program(frame[3]));
         }
         QThread::msleep(2);
     }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a window-test program on a private X server under a real window manager:
+#   on_desktop.sh WIDTHxHEIGHT SCALE PROGRAM [ARGS...]
+# Xvfb of that size, openbox, the program on Qt's X platform at the scale.
+# Everything started here ends within seconds; a program that hangs is ended
+# after a minute with its output shown.
+set -u
+size=$1 scale=$2
+shift 2
+for tool in Xvfb openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (tools/setup.sh test installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=("$!")
+read -r -t 10 display <&"$display_fd" || { cat "$work/xvfb.log"; echo "Xvfb did not start in 10 s"; exit 1; }
+export DISPLAY=:$display XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+pids+=("$!")
+# The window manager is up once it names itself on the root window.
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    { cat "$work/wm.log"; echo "openbox did not start in 5 s"; exit 1; }
+timeout -k 5 60 "$@"
+status=$?
+[ "$status" -eq 124 ] && echo "$1 did not end within 60 s on a ${size} screen at scale $scale"
+exit "$status"
