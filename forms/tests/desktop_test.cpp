@@ -90,6 +90,22 @@ Frame FrameOf(QWidget* window) {
     return frame;
 }
 
+// The frame once the window manager has taken the window on and it has
+// stopped moving; fails the test, saying so, after three seconds.
+Frame SettledFrameOf(QWidget* window, const char* what) {
+    Frame last = FrameOf(window);
+    for (int waited = 0; waited < 3000; waited += 20) {
+        QTest::qWait(20);
+        const Frame now = FrameOf(window);
+        if (!now.Outer.isNull() && now.Outer == last.Outer) {
+            return now;
+        }
+        last = now;
+    }
+    ADD_FAILURE() << what << " got no frame from the window manager within 3 s";
+    return last;
+}
+
 // The screen in its own pixels: the X screen, which here is one monitor.
 QRect ScreenPixels() {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
@@ -136,42 +152,70 @@ TEST(DesktopFrames, DialogFramesOfferCloseOnlyAndResizableOnesEveryBox) {
     sizable->Show();
     dialog->Show();
     forms::testing::Settle();
-    QTest::qWait(300);  // the window manager takes both on
 
-    const Frame resizable = FrameOf(sizable->Widget());
+    const Frame resizable = SettledFrameOf(sizable->Widget(), "a resizable window");
     EXPECT_TRUE(resizable.Resizable && resizable.Maximisable)
         << "a resizable window cannot be resized or maximised";
     EXPECT_EQ(resizable.Decorations & (kMenu | kMinimise | kMaximise),
               kMenu | kMinimise | kMaximise)
         << "a resizable window lost its window menu, minimise or maximise box";
     EXPECT_NE(resizable.Functions & kResize, 0U);
-    ExpectDialogFrame("a window of fixed dialog frame", FrameOf(dialog->Widget()));
+    ExpectDialogFrame("a window of fixed dialog frame",
+                      SettledFrameOf(dialog->Widget(), "a window of fixed dialog frame"));
 
     bool looked = false;
     forms::testing::AnswerBoxes([] { ShowMessage("Проба"); }, 10000,
                                 [&](QWidget* box) {
                                     looked = true;
-                                    ExpectDialogFrame("a message box", FrameOf(box));
+                                    ExpectDialogFrame("a message box",
+                                                      SettledFrameOf(box, "a message box"));
                                 });
     EXPECT_TRUE(looked) << "no message box was seen";
 }
 
+template <TBorderStyle Style, TPosition Position>
+class TCentredForm : public TForm {
+public:
+    TCentredForm() : TForm(Design()) {}
+
+private:
+    static const FormDesign& Design() {
+        static const FormDesign design{.Name = "CentredForm",
+                                       .Caption = "Посередине",
+                                       .Bounds = {0, 0, 324, 133},
+                                       .Position = Position,
+                                       .BorderStyle = Style};
+        return design;
+    }
+};
+
 TEST(DesktopPlacement, BoxesAndCentredWindowsStandInTheScreensCentreByTheirFrames) {
     TestApplication app;
-    TTestForm* form = nullptr;
-    app.app.CreateForm(form);
-    form->Show();
+    TCentredForm<bsSizeable, poDesktopCenter>* onDesktop = nullptr;
+    TCentredForm<bsDialog, poScreenCenter>* onScreen = nullptr;
+    app.app.CreateForm(onDesktop);
+    app.app.CreateForm(onScreen);
+    // The first window has no other to learn its frame from.
+    onDesktop->Show();
     forms::testing::Settle();
+    onScreen->Show();
+    forms::testing::Settle();
+    const char* onDesktopWhat = "a window centred on the desktop";
+    const char* onScreenWhat = "a window centred on the screen";
+    ExpectCentred(onDesktopWhat, SettledFrameOf(onDesktop->Widget(), onDesktopWhat).Outer,
+                  ScreenPixels());
+    ExpectCentred(onScreenWhat, SettledFrameOf(onScreen->Widget(), onScreenWhat).Outer,
+                  ScreenPixels());
     const std::vector<std::string> texts{"Введите число", std::string(300, 'x') + " конец"};
     for (const std::string& text : texts) {
         bool looked = false;
-        forms::testing::AnswerBoxes(
-            [&] { ShowMessage(text); }, 10000,
-            [&](QWidget* box) {
-                looked = true;
-                QTest::qWait(100);  // a box put right once framed has moved by now
-                ExpectCentred("a message box", FrameOf(box).Outer, ScreenPixels());
-            });
+        forms::testing::AnswerBoxes([&] { ShowMessage(text); }, 10000,
+                                    [&](QWidget* box) {
+                                        looked = true;
+                                        ExpectCentred("a message box",
+                                                      SettledFrameOf(box, "a message box").Outer,
+                                                      ScreenPixels());
+                                    });
         EXPECT_TRUE(looked) << "no message box was seen";
     }
 }
@@ -207,9 +251,8 @@ void ExpectTitleBarOnTheScreen(const char* what, bool resizable) {
     app.app.CreateForm(form);
     form->Show();
     forms::testing::Settle();
-    QTest::qWait(300);
     const QRect screen = ScreenPixels();
-    const QRect outer = FrameOf(form->Widget()).Outer;
+    const QRect outer = SettledFrameOf(form->Widget(), what).Outer;
     // Its frame in whole program pixels may leave a screen pixel or two free.
     const QPoint offset = outer.topLeft() - screen.topLeft();
     EXPECT_TRUE(offset.x() >= 0 && offset.y() >= 0 && offset.manhattanLength() <= 2)

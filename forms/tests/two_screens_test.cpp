@@ -67,9 +67,14 @@ TEST(TwoScreens, CentredWindowsStandOnTheDesktopOrThePrimaryScreenAsDesigned) {
                     "the desktop of both screens", primary->virtualGeometry());
     ExpectCentredOn("a window centred on the screen", onScreen->Widget()->frameGeometry(),
                     "the primary screen", primary->geometry());
-    const auto boxes = forms::testing::AnswerBoxes([] { ShowMessage("Проба"); });
-    ASSERT_EQ(boxes.size(), 1U);
-    ExpectCentredOn("a message box", boxes[0].Frame, "the primary screen", primary->geometry());
+    bool looked = false;
+    forms::testing::AnswerBoxes([] { ShowMessage("Проба"); }, 10000,
+                                [&](QWidget* box) {
+                                    looked = true;
+                                    ExpectCentredOn("a message box", box->frameGeometry(),
+                                                    "the primary screen", primary->geometry());
+                                });
+    EXPECT_TRUE(looked) << "no message box was seen";
 }
 
 }  // namespace

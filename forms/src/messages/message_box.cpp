@@ -99,9 +99,9 @@ void MessageBox::showEvent(QShowEvent* event) {
     AskForFixedDialogFrame(this);
     // Not yet on the screen: centred by the frame the window manager says it
     // will give, or else by the frame of the program's other windows.
-    if (const std::optional<QMargins> frame = RequestedFrame(this)) {
+    if (const std::optional<QMargins> frame = RequestedScreenFrame(this)) {
         framed_ = true;
-        Centre(*frame);
+        CentreOnScreenByScreenFrame(*this, QGuiApplication::primaryScreen()->geometry(), *frame);
     } else {
         Centre(ExpectedFrame(this));
     }

@@ -18,4 +18,9 @@ void PutFrameAt(QWidget& window, QPoint outer, QSize client, const QMargins& fra
 // centre of `screen`.
 void CentreOnScreen(QWidget& window, const QRect& screen, const QMargins& frame);
 
+// The same by a frame counted in the screen's pixels: at a fractional scale
+// the frame's margins in the program's pixels are rounded, and the window
+// would stand off the centre by their sum.
+void CentreOnScreenByScreenFrame(QWidget& window, const QRect& screen, const QMargins& frame);
+
 }  // namespace forms

@@ -58,7 +58,7 @@ bool Offered(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request
 
 }  // namespace
 
-std::optional<QMargins> RequestedFrame(QWidget* window) {
+std::optional<QMargins> RequestedScreenFrame(QWidget* window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
         return std::nullopt;
@@ -92,18 +92,25 @@ std::optional<QMargins> RequestedFrame(QWidget* window) {
             if (frame[0] > kMost || frame[1] > kMost || frame[2] > kMost || frame[3] > kMost) {
                 return std::nullopt;
             }
-            // The window manager counts screen pixels; the program's are larger
-            // by the scale, and Qt rounds a frame's margins the same way.
-            const qreal scale = window->devicePixelRatioF();
-            const auto program = [scale](std::uint32_t pixels) {
-                return qRound(static_cast<qreal>(pixels) / scale);
-            };
-            return QMargins(program(frame[0]), program(frame[2]), program(frame[1]),
-                            program(frame[3]));
+            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                            static_cast<int>(frame[1]), static_cast<int>(frame[3]));
         }
         QThread::msleep(2);
     }
     return std::nullopt;
+}
+
+std::optional<QMargins> RequestedFrame(QWidget* window) {
+    const std::optional<QMargins> frame = RequestedScreenFrame(window);
+    if (!frame) {
+        return std::nullopt;
+    }
+    // The program's pixels are larger by the scale; Qt rounds a frame's
+    // margins the same way.
+    const qreal scale = window->devicePixelRatioF();
+    const auto program = [scale](int pixels) { return qRound(pixels / scale); };
+    return QMargins(program(frame->left()), program(frame->top()), program(frame->right()),
+                    program(frame->bottom()));
 }
 
 }  // namespace forms

@@ -13,5 +13,7 @@ namespace forms {
 // is not X, the window manager does not offer the request, or it does not
 // answer in a moment.
 std::optional<QMargins> RequestedFrame(QWidget* window);
+// The same in the screen's pixels, as the window manager counts them.
+std::optional<QMargins> RequestedScreenFrame(QWidget* window);
 
 }  // namespace forms
