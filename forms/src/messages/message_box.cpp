@@ -53,6 +53,8 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     setObjectName(QStringLiteral("forms_message_box"));
     setWindowTitle(title);
     setModal(true);
+    // Shown on the primary screen, whichever screen holds the origin.
+    setScreen(QGuiApplication::primaryScreen());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int maxTextWidth = screen.width() / 2;
 
