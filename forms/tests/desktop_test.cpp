@@ -123,8 +123,9 @@ void ExpectCentred(const char* what, const QRect& outer, const QRect& screen) {
     const double dx = (outer.left() + outer.right()) / 2.0 - (screen.left() + screen.right()) / 2.0;
     const double dy = (outer.top() + outer.bottom()) / 2.0 - (screen.top() + screen.bottom()) / 2.0;
     EXPECT_TRUE(std::abs(dx) <= 2 && std::abs(dy) <= 2)
-        << what << " with its frame stands " << Describe(outer) << ", its centre " << dx
-        << " px right and " << dy << " px below the centre of the screen " << Describe(screen);
+        << what << " with its frame stands " << Describe(outer) << ", its centre " << std::abs(dx)
+        << " px " << (dx < 0 ? "left" : "right") << " and " << std::abs(dy) << " px "
+        << (dy < 0 ? "above" : "below") << " the centre of the screen " << Describe(screen);
 }
 
 constexpr std::uint32_t kMove = 4;

@@ -53,8 +53,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     setObjectName(QStringLiteral("forms_message_box"));
     setWindowTitle(title);
     setModal(true);
-    // Shown on the primary screen, whichever screen holds the origin.
-    setScreen(QGuiApplication::primaryScreen());
+    // The box centres itself on the primary screen, whichever screen holds
+    // the origin or the mouse pointer: Qt's own placing is left out.
+    setAttribute(Qt::WA_Moved);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int maxTextWidth = screen.width() / 2;
 
@@ -90,6 +91,10 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     const int captionRoom = QFontMetrics(captionFont).horizontalAdvance(title) + kTitleButtonsRoom;
     layout->addSpacerItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     ok->setFocus();
+    // Made on the primary screen: moved there from another one once made, a
+    // newer Qt lost the box's size on the way.
+    adjustSize();
+    CentreOnScreen(*this, screen, {});
 }
 
 bool MessageBox::ReadsLeftToRight() const {
