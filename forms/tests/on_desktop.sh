@@ -23,15 +23,28 @@ Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$wo
 pids+=("$!")
 read -r -t 10 display <&"$display_fd" || { cat "$work/xvfb.log"; echo "Xvfb did not start in 10 s"; exit 1; }
 export DISPLAY=:$display XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=("$!")
-# The window manager is up once it names itself on the root window.
+# A loaded machine may take a moment before the server takes clients, and a
+# window manager that found none gives up: it is started again.
 for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root >/dev/null 2>&1 && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-    { cat "$work/wm.log"; echo "openbox did not start in 5 s"; exit 1; }
+managed=""
+for _ in 1 2 3; do
+    openbox --sm-disable >>"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    # The window manager is up once it names itself on the root window.
+    for _ in $(seq 50); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            managed=1
+            break 2
+        fi
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+done
+[ -n "$managed" ] || { cat "$work/xvfb.log" "$work/wm.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
 timeout -k 5 60 "$@"
 status=$?
 [ "$status" -eq 124 ] && echo "$1 did not end within 60 s on a ${size} screen at scale $scale"
