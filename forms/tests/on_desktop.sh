@@ -22,7 +22,10 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=("$!")
 read -r -t 10 display <&"$display_fd" || { cat "$work/xvfb.log"; echo "Xvfb did not start in 10 s"; exit 1; }
+# No desktop portal runs here; a newer Qt would leave its question to one
+# unanswered, and its watcher unfreed at the end.
 export DISPLAY=:$display XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+export QT_NO_XDG_DESKTOP_PORTAL=1
 # A loaded machine may take a moment before the server takes clients, and a
 # window manager that found none gives up: it is started again.
 for _ in $(seq 50); do
