@@ -49,10 +49,14 @@ while IFS= read -r line || [ -n "$line" ]; do
     row=$((row + 1))
     case "$line" in '' | '#'*) continue ;; esac
     [ -n "$only" ] && [[ $line != *"$only"* ]] && continue
-    IFS=$'\t' read -r file original replacement pupil <<<"$line"
+    # Split by hand: read would merge the two tabs around an empty replacement.
+    tabs=${line//[^$'\t']/}
+    file=${line%%$'\t'*} rest=${line#*$'\t'}
+    original=${rest%%$'\t'*} rest=${rest#*$'\t'}
+    replacement=${rest%%$'\t'*} pupil=${rest#*$'\t'}
     what="row $row ($file): $pupil"
-    if [ -z "$pupil" ]; then
-        broken+=("$what: not four fields split by tabs")
+    if [ ${#tabs} -ne 3 ] || [ -z "$original" ]; then
+        broken+=("row $row: not four fields split by tabs, or no original text")
         continue
     fi
     target=$copy/$file
