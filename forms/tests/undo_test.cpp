@@ -219,9 +219,14 @@ TEST_F(Undo, EveryOrderOfUndosAndChangesKeepsTheLastOne) {
                     Press(static_cast<Qt::Key>(step));
                 }
             }
-            EXPECT_EQ(Field().text(), before + order.Shown);
+            // The digits in front are never touched; the failure shows the end only.
+            const auto end = [&] {
+                EXPECT_TRUE(Field().text().startsWith(before)) << "the text in front was changed";
+                return Field().text().mid(before.size());
+            };
+            EXPECT_EQ(end(), order.Shown);
             Press(Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(Field().text(), before + order.AfterUndo) << "after one more Ctrl+Z";
+            EXPECT_EQ(end(), order.AfterUndo) << "after one more Ctrl+Z";
             ExpectNoFieldHistory();
         }
     }

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "forms/controls.h"
+#include "forms/form.h"
 
 namespace forms::testing {
 // A widget as a pupil would point at it: its window, the control's name in
@@ -23,7 +24,7 @@ std::string Described(const QWidget* widget);
 std::string Described(const TControl* control);
 }  // namespace forms::testing
 
-// Widgets and the layer's controls by name, never as the addresses they have.
+// Widgets, the layer's controls and windows by name, never as the addresses they have.
 template <class Widget>
     requires std::derived_from<Widget, QWidget>
 void PrintTo(Widget* widget, std::ostream* out) {
@@ -34,6 +35,12 @@ template <class Control>
     requires std::derived_from<Control, TControl>
 void PrintTo(Control* control, std::ostream* out) {
     *out << (control != nullptr ? forms::testing::Described(control) : "no control");
+}
+
+template <class Form>
+    requires std::derived_from<Form, TForm>
+void PrintTo(Form* form, std::ostream* out) {
+    *out << (form != nullptr ? "the window " + form->Name() : std::string("no window"));
 }
 
 inline void PrintTo(const QString& text, std::ostream* out) {
