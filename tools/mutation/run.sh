@@ -45,7 +45,8 @@ caught=0
 missed=()
 broken=()
 row=0
-while IFS= read -r line || [ -n "$line" ]; do
+# The table is read on its own descriptor: the builds and tests must not eat it.
+while IFS= read -r line <&3 || [ -n "$line" ]; do
     row=$((row + 1))
     case "$line" in '' | '#'*) continue ;; esac
     [ -n "$only" ] && [[ $line != *"$only"* ]] && continue
@@ -87,7 +88,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     # The original back with a new time, so the next build takes it again.
     cp "$work/original" "$target"
     touch "$target"
-done <"$table"
+done 3<"$table" </dev/null
 build_copy || true
 
 echo

@@ -11,6 +11,9 @@ namespace forms {
 namespace {
 
 constexpr qsizetype kPieceLength = 1024;
+// A text of a million different letter pairs (random ideographs, say) would
+// take seconds to measure pair by pair; pairs past this many count unkerned.
+constexpr qsizetype kMostKernedPairs = 1 << 16;
 
 // Pieces end neither inside a surrogate pair nor before a combining mark.
 qsizetype PieceEnd(const QString& text, qsizetype end) {
@@ -58,6 +61,9 @@ void PiecewiseCaption::Set(const QString& text, const QFont& font) {
         const quint64 pair = quint64{codeAt(before, beforeLength)} << 32 | codeAt(at, length);
         auto known = kernings.constFind(pair);
         if (known == kernings.constEnd()) {
+            if (kernings.size() >= kMostKernedPairs) {
+                return qreal{0};
+            }
             known = kernings.insert(
                 pair, metrics.horizontalAdvance(text.mid(before, beforeLength + length)) -
                           advanceOf(before, beforeLength) - advanceOf(at, length));
