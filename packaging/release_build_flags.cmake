@@ -6,8 +6,9 @@
 # control-flow protection. The package's checks hold the programs and the
 # package build's log to them (hardening-check, blhc).
 option(OHMKIT_RELEASE_BUILD_FLAGS "Build with the release's dpkg-buildflags, all hardening on" ON)
-# Whether the programs come out with every protection, which the package's
-# checks then require.
+# Whether the programs come out as the package's do, from the release's own
+# compiler with every protection, which the package's checks then require
+# (clang fortifies and probes the stack otherwise, or not at all).
 set(OHMKIT_HARDENED OFF)
 if(NOT OHMKIT_RELEASE_BUILD_FLAGS)
     return()
@@ -40,7 +41,7 @@ ohmkit_release_flags(LDFLAGS ldflags)
 # which see more.
 if(OHMKIT_SANITIZE OR OHMKIT_FUZZ)
     list(FILTER cppflags EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
-else()
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(OHMKIT_HARDENED ON)
 endif()
 

@@ -76,17 +76,24 @@ check_debug_package() {
 }
 
 # check_hardening UNPACKED_MAIN: every protection hardening-check knows in each
-# packaged program. Control-flow protection needs the C library's start files
-# marked for it too; a release whose are not (Debian 12) cannot give it to any
-# program, so there its line is shown but not required. hardening-check sees
-# stack clash protection only in the probing loop of frames of many pages; the
-# probes of smaller large frames (a page subtracted, then touched) show it too.
+# packaged program, where the machine and the release can give it. x86's
+# control-flow protection is marked on a program only if the C library's start
+# files are marked too, which neither Debian 12's nor 13's are; Arm's branch
+# protection, which Debian 13's hardening-check asks for everywhere, exists on
+# Arm only. Such a line is shown but not required. hardening-check sees stack
+# clash protection only in the probing loop of frames of many pages; the probes
+# of smaller large frames (a page subtracted, then touched) show it too.
 check_hardening() {
     local options=() start_file program binary
     start_file=$(realpath "$("${OHMKIT_CXX:-c++}" -print-file-name=Scrt1.o)")
-    if [ "$(uname -m)" = x86_64 ] && ! readelf --notes "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
+    if [ "$(uname -m)" != x86_64 ]; then
+        options+=(--nocfprotection)
+    elif ! readelf --notes "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
         echo "control-flow protection not required: this release's $start_file is not marked for it"
         options+=(--nocfprotection)
+    fi
+    if [ "$(uname -m)" != aarch64 ] && hardening-check --help | grep -q -e --nobranchprotection; then
+        options+=(--nobranchprotection)
     fi
     for program in "${programs[@]}"; do
         [ -f "$1/usr/$bindir/$program" ] || continue

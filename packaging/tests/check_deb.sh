@@ -82,7 +82,14 @@ for page in "$unpacked/usr/$mandir"/man1/*.1.gz "$unpacked/usr/$mandir"/*/man1/*
 done
 
 check_debug_package "$unpacked" "$dbgsym"
-[ "${OHMKIT_HARDENED:-0}" = 1 ] && check_hardening "$unpacked"
+# What follows holds for the packages as they are shipped, built by the
+# release's compiler with its flags; a sanitizer or clang build has others.
+if [ "${OHMKIT_HARDENED:-0}" != 1 ]; then
+    echo "hardening and lintian not checked: this build is not made as the package's is"
+    finish
+    exit 0
+fi
+check_hardening "$unpacked"
 
 # Debian's own checker knows many more rules; any tag it shows, down to its
 # notes and pedantic remarks, fails the packages, explained.
