@@ -92,7 +92,9 @@ check_hardening() {
         echo "control-flow protection not required: this release's $start_file is not marked for it"
         options+=(--nocfprotection)
     fi
-    if [ "$(uname -m)" != aarch64 ] && hardening-check --help | grep -q -e --nobranchprotection; then
+    local usage
+    usage=$(hardening-check --help 2>&1 || true)
+    if [ "$(uname -m)" != aarch64 ] && grep -q -e --nobranchprotection <<<"$usage"; then
         options+=(--nobranchprotection)
     fi
     for program in "${programs[@]}"; do
