@@ -56,13 +56,11 @@ Build-Ids: ${build_ids}
 ")
 file(WRITE "${root}/DEBIAN/md5sums" "${md5sums}")
 
-# Modes and times fixed whatever the umask and the clock; dpkg-deb sorts the
-# names and stamps its archive with SOURCE_DATE_EPOCH.
+# Modes fixed whatever the umask; dpkg-deb sorts the names and takes no time
+# later than SOURCE_DATE_EPOCH, which cpack's settings export.
 execute_process(COMMAND find "${root}" -type d -exec chmod 0755 {} +
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND find "${root}/DEBIAN" -type f -exec chmod 0644 {} +
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND find "${root}" -exec touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} {} +
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build "${root}" "${out_dir}/${name}_${version}_${arch}.deb"
                 OUTPUT_QUIET
