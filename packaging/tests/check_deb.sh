@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a scratch folder and checks its fields and
-# contents; it is never installed here.
+# Builds the Debian package and its debug package into a scratch folder and
+# checks their fields and contents, how the programs are stripped and hardened,
+# and what lintian says; nothing is installed here.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # shellcheck source=binary_checks.sh
@@ -72,7 +73,8 @@ if [ -f "$changelog" ]; then
     [ "$version" = "$OHMKIT_VERSION" ] || fail "the changelog's latest entry is $version"
     # Built on a release for that release.
     distribution=$(zcat "$changelog" | dpkg-parsechangelog --file - --show-field Distribution)
-    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-unstable}")
+    codename=$(sed -n 's/^VERSION_CODENAME="\{0,1\}\([a-z0-9-]*\)"\{0,1\}$/\1/p' /etc/os-release 2>/dev/null)
+    codename=${codename:-unstable}
     [ "$distribution" = "$codename" ] || fail "the changelog names $distribution, the package is built on $codename"
 fi
 for page in "$unpacked/usr/$mandir"/man1/*.1.gz "$unpacked/usr/$mandir"/*/man1/*.1.gz; do
