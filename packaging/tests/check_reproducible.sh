@@ -60,4 +60,27 @@ echo "blhc on the package build's log ($(grep -c -E '^\[[0-9]+/[0-9]+\] ' "$one.
     cat "$one.log"
 } >"$one.blhc.log"
 blhc --bindnow --debian "$one.blhc.log" || fail "blhc finds the lines above lack flags"
+
+# blhc knows a list of its own; the release's list is what the build takes:
+# every compile line must carry all the flags dpkg-buildflags gives, every link
+# line all its linker flags.
+release_flags() {  # NAME
+    (cd "$one" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
+}
+read -r -a compile_flags <<<"$(release_flags CPPFLAGS) $(release_flags CXXFLAGS)"
+read -r -a link_flags <<<"$(release_flags LDFLAGS)"
+lacking=0 lines=0
+while read -r line; do
+    lines=$((lines + 1))
+    flags=("${link_flags[@]}")
+    [[ $line == *" -c "* ]] && flags=("${compile_flags[@]}")
+    for flag in "${flags[@]}"; do
+        if [[ " $line " != *" $flag "* ]]; then
+            [ "$lacking" -lt 5 ] && echo "lacks $flag: ${line:0:160}"
+            lacking=$((lacking + 1))
+        fi
+    done
+done < <(grep -E '^\[[0-9]+/[0-9]+\] (: && )?[^ ]*(c\+\+|g\+\+|clang\+\+) ' "$one.log")
+[ "$lacking" -eq 0 ] || fail "$lacking of the release's flags missing on the package build's lines"
+echo "the release's flags on all $lines compile and link lines: ${compile_flags[*]}; ${link_flags[*]}"
 finish
