@@ -26,6 +26,7 @@
 #include "messages/message_box.h"
 #include "messages/report_text.h"
 #include "placement/screen_check.h"
+#include "scheme/scheme.h"
 #include "speech/screen_reader.h"
 #include "text/qt_text.h"
 #include "windows/program_calls.h"
@@ -140,7 +141,7 @@ void TApplication::Initialize() {
     // The designs are classic windows: classic frames, group boxes and colours,
     // whatever the desktop's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(forms::SchemePalette());
     if (platform_->translator.load(QStringLiteral("qtbase_ru"),
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platform_->translator);

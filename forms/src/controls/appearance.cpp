@@ -1,12 +1,12 @@
 #include "controls/appearance.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "scheme/scheme.h"
 #include "text/qt_text.h"
 
 namespace forms {
@@ -66,32 +66,10 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
-QColor ToQColor(const TColor& color) {
-    if (!color.IsSystem()) {
-        return QColor(color.Red(), color.Green(), color.Blue());
-    }
-    const QPalette palette = QApplication::palette();
-    switch (color.SystemColor()) {
-        case TColor::System::WindowText:
-            return palette.color(QPalette::WindowText);
-        case TColor::System::BtnFace:
-            return palette.color(QPalette::Button);
-        case TColor::System::MenuBar:
-            return palette.color(QPalette::Window);
-        case TColor::System::Window:
-            return palette.color(QPalette::Base);
-        case TColor::System::HighlightText:
-            return palette.color(QPalette::HighlightedText);
-        case TColor::System::None:
-            break;
-    }
-    return palette.color(QPalette::Window);
-}
-
 void Paint(QWidget* widget, const TColor& background, const TColor& text) {
     QPalette palette = widget->palette();
-    const QColor back = ToQColor(background);
-    const QColor fore = ToQColor(text);
+    const QColor back = BackgroundColour(background);
+    const QColor fore = TextColour(text);
     palette.setColor(QPalette::Window, back);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         palette.setColor(role, fore);

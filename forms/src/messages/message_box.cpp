@@ -15,6 +15,7 @@
 #include "placement/centring.h"
 #include "placement/frame_estimate.h"
 #include "placement/frame_request.h"
+#include "scheme/scheme.h"
 #include "widgets/pixel_icon.h"
 
 namespace forms {
@@ -51,6 +52,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
       text_(text),
       icon_(icon) {
     setObjectName(QStringLiteral("forms_message_box"));
+    setPalette(SchemePalette());
     setWindowTitle(title);
     setModal(true);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
