@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <array>
@@ -26,6 +25,7 @@
 #include "messages/message_box.h"
 #include "messages/report_text.h"
 #include "placement/screen_check.h"
+#include "scheme/classic_style.h"
 #include "scheme/scheme.h"
 #include "speech/screen_reader.h"
 #include "text/qt_text.h"
@@ -140,7 +140,7 @@ void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     // The designs are classic windows: classic frames, group boxes and colours,
     // whatever the desktop's theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new forms::ClassicStyle);
     QApplication::setPalette(forms::SchemePalette());
     if (platform_->translator.load(QStringLiteral("qtbase_ru"),
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
