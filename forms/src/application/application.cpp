@@ -22,6 +22,7 @@
 #include "application/lost_window_watch.h"
 #include "application/overlapped_start.h"
 #include "application/platform_start.h"
+#include "contrast/desktop_contrast.h"
 #include "messages/message_box.h"
 #include "messages/report_text.h"
 #include "placement/screen_check.h"
@@ -141,7 +142,7 @@ void TApplication::Initialize() {
     // The designs are classic windows: classic frames, group boxes and colours,
     // whatever the desktop's theme.
     QApplication::setStyle(new forms::ClassicStyle);
-    QApplication::setPalette(forms::SchemePalette());
+    FollowDesktopContrast();
     if (platform_->translator.load(QStringLiteral("qtbase_ru"),
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platform_->translator);
@@ -150,6 +151,37 @@ void TApplication::Initialize() {
     forms::InstallAccessibility();
     forms::LostWindowWatch::Install();
     FollowScreens();
+}
+
+namespace {
+// The whole program in the colours the desktop asks for now: every window
+// made so far, the boxes open and those to come.
+void TakeDesktopContrast() {
+    forms::SetScheme(forms::DesktopContrast::Requested() ? forms::Scheme::HighContrast
+                                                         : forms::Scheme::Designed);
+    QApplication::setPalette(forms::SchemePalette());
+    if (Application == nullptr) {
+        return;
+    }
+    for (const auto& form : Application->Forms()) {
+        form->SchemeChanged();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = dynamic_cast<forms::MessageBox*>(window)) {
+            box->setPalette(forms::SchemePalette());
+        }
+    }
+}
+}  // namespace
+
+void TApplication::FollowDesktopContrast() {
+    static bool following = false;
+    if (!following) {
+        following = true;
+        forms::DesktopContrast::OnChange(&TakeDesktopContrast);
+    }
+    forms::DesktopContrast::Watch();
+    TakeDesktopContrast();
 }
 
 void TApplication::FollowScreens() {
@@ -194,6 +226,8 @@ void TApplication::Run() {
     if (MainForm() == nullptr) {
         return;
     }
+    // The portal's answer, asked for at the start, has come meanwhile.
+    forms::DesktopContrast::AwaitFirstAnswer();
     MainForm()->Show();
     // Started once the window is on its way to the screen: its answers come
     // by the buses' replies, after the first showing in any case.
