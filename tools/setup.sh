@@ -140,7 +140,7 @@ case "${1:-}" in
         build release
         # One test at a time: each adds the faces it drew in to its folder's list.
         OHMKIT_UPDATE_REFERENCES=1 ctest --test-dir "$root/build/release" --timeout 300 \
-            -R 'Rendered\.LooksAsItsReference' | grep -v '^ *Start'
+            -R '\.LooksAsItsReference/' | grep -v '^ *Start'
         ;;
     *)
         echo "usage: $0 run voltquiz|wirecalc | $0 test | $0 references" >&2

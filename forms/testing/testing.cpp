@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <sstream>
 
+#include "contrast/desktop_contrast.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -151,6 +152,11 @@ std::string WhatStillShows() {
 
 void SetScreenReaderRunning(bool running) {
     ScreenReader::Override(running);
+}
+
+void SetHighContrastRequested(bool requested) {
+    DesktopContrast::Override(requested);
+    Settle();
 }
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs,

@@ -15,7 +15,9 @@ namespace {
 constexpr int kTabReach = 4;
 
 bool FractionalScale(const QPainter& painter) {
-    const qreal scale = painter.device()->devicePixelRatioF();
+    // The painter's own scale: a widget drawn into a picture of another scale
+    // than its screen's is drawn at the picture's.
+    const qreal scale = painter.deviceTransform().m11();
     return std::abs(scale - std::round(scale)) > 0.01;
 }
 
@@ -65,7 +67,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         // The classic dotted mark is a grey haze to a weak eye: a solid frame.
         painter->save();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(option->palette.color(QPalette::WindowText));
+        painter->setBrush(option->palette.color(QPalette::Shadow));
         const QRect r = option->rect;
         painter->drawRect(QRect(r.left(), r.top(), r.width(), 2));
         painter->drawRect(QRect(r.left(), r.bottom() - 1, r.width(), 2));

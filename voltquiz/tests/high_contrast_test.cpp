@@ -1,0 +1,148 @@
+// The test in the high-contrast look that the desktop may ask for: every
+// window against its high-contrast reference, every text measured from the
+// window's picture, and the look taken and left while the program runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+
+#include "forms/application.h"
+#include "forms/colours_check.h"
+#include "forms/reference_picture.h"
+#include "forms/testing.h"
+#include "test_support/table_rows.h"
+#include "voltquiz_test.h"
+#include "window_scenes.h"
+
+namespace {
+
+using forms::testing::ShownText;
+using scenes::Scene;
+
+// What low vision needs of every text.
+constexpr double kLeastContrast = 7.0;
+
+const Scene& SceneNamed(const std::string& name) {
+    static const std::vector<Scene> all = scenes::WindowScenes();
+    for (const Scene& scene : all) {
+        if (scene.Name == name) {
+            return scene;
+        }
+    }
+    throw std::out_of_range(name);
+}
+
+std::string HighContrastName(const Scene& scene) {
+    return scene.Name + "_high_contrast";
+}
+
+// Plays the scene in a running program; `atWindow` sees the window it reaches.
+void Play(const Scene& scene, const std::function<void(QWidget*)>& atWindow) {
+    QApplication::setCursorFlashTime(0);  // a steady caret, so every picture shows it
+    int looks = 0;
+    forms::testing::RunLoop([&] {
+        scene.Play([&](QWidget* window) {
+            ++looks;
+            forms::testing::Settle();
+            atWindow(window);
+        });
+        Application->Terminate();
+    });
+    EXPECT_EQ(looks, 1) << "the scene did not reach its window";
+}
+
+void ExpectAsReference(QWidget* window, const std::string& name) {
+    forms::testing::ExpectLooksAsReference(window, forms::testing::PictureOf(window),
+                                           OHMKIT_REFERENCES, name);
+}
+
+const ShownText* Find(const std::vector<ShownText>& texts, const std::string& control) {
+    for (const ShownText& text : texts) {
+        if (text.What.starts_with(control + " ")) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+// Texts the design sets apart by colour, and a plain text of the same window.
+struct ColouredTexts {
+    std::vector<std::string> Coloured;
+    std::string Plain;
+};
+ColouredTexts ColouredIn(const Scene& scene) {
+    if (scene.Name.starts_with("result")) {
+        return {{"Label4", "Label6"}, "Label2"};  // the name and the verdict, the percent
+    }
+    return {};
+}
+
+// Started with the desktop asking for high contrast.
+class StartedInHighContrast : public VoltquizTestWithParam<Scene> {
+public:
+    static void SetUpTestSuite() { forms::testing::SetHighContrastRequested(true); }
+    static void TearDownTestSuite() { forms::testing::SetHighContrastRequested(false); }
+};
+
+TEST_P(StartedInHighContrast, LooksAsItsReference) {
+    Play(GetParam(), [this](QWidget* window) { ExpectAsReference(window, HighContrastName(GetParam())); });
+}
+
+TEST_P(StartedInHighContrast, EveryTextReadsAtSevenToOne) {
+    Play(GetParam(), [this](QWidget* window) {
+        const auto texts = forms::testing::ShownTexts(window, forms::testing::PictureOf(window));
+        EXPECT_FALSE(texts.empty()) << "no text found to measure";
+        for (const ShownText& text : texts) {
+            std::cout << "  " << forms::testing::Described(text) << "\n";
+            EXPECT_GE(text.Ratio, kLeastContrast) << forms::testing::Described(text);
+        }
+        const ColouredTexts coloured = ColouredIn(GetParam());
+        for (const std::string& control : coloured.Coloured) {
+            const ShownText* text = Find(texts, control);
+            const ShownText* plain = Find(texts, coloured.Plain);
+            ASSERT_TRUE(text != nullptr && plain != nullptr) << control << " or " << coloured.Plain;
+            EXPECT_NE(text->Ink, plain->Ink)
+                << forms::testing::Described(*text) << " is no longer set apart by its colour from "
+                << forms::testing::Described(*plain);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, StartedInHighContrast,
+                         ::testing::ValuesIn(scenes::WindowScenes()), test_support::RowName());
+
+using WhileRunning = VoltquizTestWithParam<Scene>;
+
+// The desktop asks for high contrast and stops asking while the window is in
+// view: the whole window, box or not, follows at once, without a restart.
+TEST_P(WhileRunning, TakesAndLeavesTheHighContrastLook) {
+    Play(GetParam(), [this](QWidget* window) {
+        ExpectAsReference(window, GetParam().Name);
+        forms::testing::SetHighContrastRequested(true);
+        ExpectAsReference(window, HighContrastName(GetParam()));
+        forms::testing::SetHighContrastRequested(false);
+        ExpectAsReference(window, GetParam().Name);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, WhileRunning, ::testing::ValuesIn(scenes::WindowScenes()),
+                         test_support::RowName());
+
+// The measure finds the faint texts of the designed look (red on money green).
+TEST_F(VoltquizTest, DesignedResultMeasuresBelowFourAndAHalfToOne) {
+    Play(SceneNamed("result_grade2"), [](QWidget* window) {
+        const auto texts = forms::testing::ShownTexts(window, forms::testing::PictureOf(window));
+        for (const ShownText& text : texts) {
+            std::cout << "  " << forms::testing::Described(text) << "\n";
+        }
+        for (const char* control : {"Label4", "Label6"}) {
+            const ShownText* text = Find(texts, control);
+            ASSERT_NE(text, nullptr) << control;
+            EXPECT_LT(text->Ratio, 4.5) << forms::testing::Described(*text);
+        }
+    });
+}
+
+}  // namespace
