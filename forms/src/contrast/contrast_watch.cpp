@@ -54,7 +54,7 @@ ContrastWatch::ContrastWatch(QObject* parent, std::function<void(bool)> report)
     // From any sender: with the service named, QtDBus would ask for its owner
     // with a blocking call.
     session.connect(QString(), kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
-                    SLOT(SettingChanged(QString, QString, QDBusVariant)));
+                    SLOT(SettingChanged(QDBusMessage)));
     QDBusMessage readAll =
         QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
                                        QStringLiteral("ReadAll"));
@@ -110,9 +110,13 @@ void ContrastWatch::ReadPortal(const QDBusMessage& reply) {
     Update();
 }
 
-void ContrastWatch::SettingChanged(const QString& space, const QString& key,
-                                   const QDBusVariant& value) {
-    Take(space, key, value.variant());
+void ContrastWatch::SettingChanged(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() != 3) {
+        return;
+    }
+    Take(arguments.at(0).toString(), arguments.at(1).toString(),
+         arguments.at(2).value<QDBusVariant>().variant());
     Update();
 }
 

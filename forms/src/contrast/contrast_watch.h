@@ -8,7 +8,6 @@
 #include "contrast/contrast_request.h"
 
 class QDBusMessage;
-class QDBusVariant;
 
 namespace forms {
 
@@ -26,7 +25,7 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private slots:
-    void SettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
+    void SettingChanged(const QDBusMessage& message);
 
 private:
     void ReadPortal(const QDBusMessage& reply);

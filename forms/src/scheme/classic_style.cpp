@@ -57,7 +57,9 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
-    if (element == PE_FrameTabWidget && FractionalScale(*painter)) {
+    // The sunken field's bevel too: Qt releases round its lines differently.
+    if ((element == PE_FrameTabWidget || element == PE_PanelLineEdit) &&
+        FractionalScale(*painter)) {
         DrawWhole(*painter, option->rect, [&](QPainter* unscaled) {
             QProxyStyle::drawPrimitive(element, option, unscaled, widget);
         });

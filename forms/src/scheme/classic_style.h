@@ -1,7 +1,7 @@
 #pragma once
 // The classic style the designs were drawn in, with what the layer adds:
-// bevels of page tabs whole at fractional screen scales, and a focus mark
-// that stands out in the high-contrast colours.
+// bevels of page tabs and fields whole at fractional screen scales, and a
+// focus mark that stands out in the high-contrast colours.
 
 #include <QProxyStyle>
 
