@@ -24,7 +24,7 @@ formatter=clang-format-19
 test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
+    dbus-daemon xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
 )
 
 installed() {

@@ -44,10 +44,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name) {
 
 }  // namespace
 
-ContrastWatch::ContrastWatch(QObject* parent, std::function<void(bool)> report)
+ContrastWatch::ContrastWatch(QObject* parent, const QDBusConnection& bus,
+                             std::function<void(bool)> report)
     : QObject(parent), report_(std::move(report)) {
     WatchXsettings();
-    QDBusConnection session = QDBusConnection::sessionBus();
+    QDBusConnection session = bus;
     if (!session.isConnected()) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractNativeEventFilter>
+#include <QDBusConnection>
 #include <QDBusPendingCall>
 #include <QObject>
 #include <functional>
@@ -18,8 +19,9 @@ namespace forms {
 class ContrastWatch : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // `report` is told the verdict after every change.
-    ContrastWatch(QObject* parent, std::function<void(bool requested)> report);
+    // `report` is told the verdict after every change; `bus` is the session's.
+    ContrastWatch(QObject* parent, const QDBusConnection& bus,
+                  std::function<void(bool requested)> report);
     ~ContrastWatch() override;
     void AwaitFirstAnswer();
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

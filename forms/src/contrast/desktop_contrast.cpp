@@ -1,6 +1,7 @@
 #include "contrast/desktop_contrast.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QPointer>
 #include <vector>
@@ -42,7 +43,8 @@ void DesktopContrast::Watch() {
         return;
     }
     if (watch == nullptr && QCoreApplication::instance() != nullptr) {
-        watch = new ContrastWatch(QCoreApplication::instance(), &DesktopContrast::Report);
+        watch = new ContrastWatch(QCoreApplication::instance(), QDBusConnection::sessionBus(),
+                                  &DesktopContrast::Report);
     }
 }
 
