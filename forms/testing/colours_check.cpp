@@ -19,8 +19,9 @@
 namespace forms::testing {
 namespace {
 
-// Pixels this far from the ground are letters (or their smoothed edges).
-constexpr double kInk = 3.0;
+// Pixels this far from the ground are letters (or their smoothed edges); a
+// faint text's letters too.
+constexpr double kInk = 1.5;
 
 double Luminance(const QColor& colour) {
     const auto linear = [](double channel) {

@@ -8,9 +8,9 @@ namespace {
 
 Scheme current = Scheme::Designed;
 
-// What low vision needs of every text: 7 : 1, with room for the lighter
-// edge pixels of smoothed letters.
-constexpr double kHighContrastText = 7.5;
+// What low vision needs of every text is 7 : 1; thin smoothed letters show
+// lighter than their colour, so the colour itself has room to spare.
+constexpr double kHighContrastText = 9;
 
 QPalette Complete(const QColor& windowText, const QColor& button, const QColor& light,
                   const QColor& midlight, const QColor& dark, const QColor& mid,
