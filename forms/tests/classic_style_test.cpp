@@ -81,9 +81,9 @@ TEST_P(TabBevels, KeepEveryLineAtTheScale) {
             const std::vector<QRgb> covered = Covered(scaled, {x, y}, scale);
             const QPoint middle(static_cast<int>(std::floor((x + 0.5) * scale)),
                                 static_cast<int>(std::floor((y + 0.5) * scale)));
-            const bool kept = whole ? std::find(covered.begin(), covered.end(), colour) !=
-                                          covered.end()
-                                    : scaled.pixel(middle) == colour;
+            const bool kept =
+                whole ? std::find(covered.begin(), covered.end(), colour) != covered.end()
+                      : scaled.pixel(middle) == colour;
             if (!kept && lost++ == 0) {
                 first << x << "," << y;
             }

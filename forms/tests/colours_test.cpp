@@ -34,8 +34,8 @@ QImage SelectedNameUnder(const std::function<void()>& desktop) {
 
 TEST(Colours, ADarkDesktopPaletteReachesNoControlNorSelection) {
     const QImage own = SelectedNameUnder([] {});
-    const QImage dark = SelectedNameUnder(
-        [] { QApplication::setPalette(forms::testing::DarkDesktopPalette()); });
+    const QImage dark =
+        SelectedNameUnder([] { QApplication::setPalette(forms::testing::DarkDesktopPalette()); });
     ASSERT_EQ(own.size(), dark.size());
     int differ = 0;
     for (int y = 0; y < own.height(); ++y) {

@@ -90,7 +90,8 @@ private:
 TEST_F(ContrastWatchTest, TakesThePortalsFirstAnswerAndFollowsItsChanges) {
     portal_.Contrast = 1;
     std::optional<bool> reported;
-    forms::ContrastWatch watch(nullptr, ProgramBus(), [&](bool requested) { reported = requested; });
+    forms::ContrastWatch watch(nullptr, ProgramBus(),
+                               [&](bool requested) { reported = requested; });
     watch.AwaitFirstAnswer();
     EXPECT_EQ(reported, std::optional<bool>(true)) << "the first answer asked for high contrast";
     Change(0);
@@ -104,7 +105,8 @@ TEST_F(ContrastWatchTest, TakesThePortalsFirstAnswerAndFollowsItsChanges) {
 TEST_F(ContrastWatchTest, WithoutAPortalNothingIsAskedAndNoneIsStarted) {
     QDBusConnection::disconnectFromBus(QStringLiteral("stand-in portal"));
     std::optional<bool> reported;
-    forms::ContrastWatch watch(nullptr, ProgramBus(), [&](bool requested) { reported = requested; });
+    forms::ContrastWatch watch(nullptr, ProgramBus(),
+                               [&](bool requested) { reported = requested; });
     watch.AwaitFirstAnswer();
     EXPECT_NE(reported, std::optional<bool>(true));
 }

@@ -87,7 +87,8 @@ public:
 };
 
 TEST_P(StartedInHighContrast, LooksAsItsReference) {
-    Play(GetParam(), [this](QWidget* window) { ExpectAsReference(window, HighContrastName(GetParam())); });
+    Play(GetParam(),
+         [this](QWidget* window) { ExpectAsReference(window, HighContrastName(GetParam())); });
 }
 
 TEST_P(StartedInHighContrast, EveryTextReadsAtSevenToOne) {

@@ -8,12 +8,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "calculator_test.h"
 #include "forms/application.h"
 #include "forms/colours_check.h"
 #include "forms/reference_picture.h"
 #include "forms/testing.h"
 #include "test_support/table_rows.h"
-#include "calculator_test.h"
 #include "window_scenes.h"
 
 namespace {
@@ -90,7 +90,8 @@ public:
 };
 
 TEST_P(StartedInHighContrast, LooksAsItsReference) {
-    Play(GetParam(), [this](QWidget* window) { ExpectAsReference(window, HighContrastName(GetParam())); });
+    Play(GetParam(),
+         [this](QWidget* window) { ExpectAsReference(window, HighContrastName(GetParam())); });
 }
 
 TEST_P(StartedInHighContrast, EveryTextReadsAtSevenToOne) {

@@ -42,8 +42,8 @@ const std::vector<Scene>& WindowScenes() {
          [](const Look& look) {
              pupil::TypeInto(Form1->Edit2, "3");
              pupil::TypeInto(Form1->Edit3, "4");
-             forms::testing::AnswerBoxes([] { forms::testing::Press(Qt::Key_Return); },
-                                         10000, look);
+             forms::testing::AnswerBoxes([] { forms::testing::Press(Qt::Key_Return); }, 10000,
+                                         look);
          }},
     };
     return scenes;

@@ -11,11 +11,11 @@ namespace forms {
 
 // The settings as read; a setting not read stays empty.
 struct ContrastSettings {
-    std::optional<std::uint32_t> PortalContrast{};// the portal's appearance: 1 asks for high
-    std::optional<bool> GnomeHighContrast{};      // GNOME's accessibility switch
-    std::string GtkTheme{};                       // GNOME's theme name, through the portal
-    std::string KdeColorScheme{};                 // KDE's colour scheme, through the portal
-    std::string XsettingsTheme{};                 // the X desktop's theme name (Net/ThemeName)
+    std::optional<std::uint32_t> PortalContrast{};  // the portal's appearance: 1 asks for high
+    std::optional<bool> GnomeHighContrast{};        // GNOME's accessibility switch
+    std::string GtkTheme{};                         // GNOME's theme name, through the portal
+    std::string KdeColorScheme{};                   // KDE's colour scheme, through the portal
+    std::string XsettingsTheme{};                   // the X desktop's theme name (Net/ThemeName)
 };
 
 // High-contrast themes and colour schemes say so in their names, spelt in

@@ -34,10 +34,10 @@ xcb_connection_t* XConnection() {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()),
-                                              name.constData()),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()),
+            nullptr),
         &free);
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -56,9 +56,8 @@ ContrastWatch::ContrastWatch(QObject* parent, const QDBusConnection& bus,
     // with a blocking call.
     session.connect(QString(), kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
                     SLOT(SettingChanged(QDBusMessage)));
-    QDBusMessage readAll =
-        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
-                                       QStringLiteral("ReadAll"));
+    QDBusMessage readAll = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
+                                                          QStringLiteral("ReadAll"));
     readAll << QStringList{kAppearance, kGnomeAccessibility, kGnomeInterface, kKdeGeneral};
     // A desktop without a running portal has nothing to say; none is started for it.
     readAll.setAutoStartService(false);
@@ -145,7 +144,8 @@ void ContrastWatch::WatchXsettings() {
         xcb_get_selection_owner_reply(connection,
                                       xcb_get_selection_owner(connection, selectionAtom), nullptr),
         &free);
-    if (owner == nullptr || owner->owner == XCB_WINDOW_NONE || settingsAtom_ == xcb_atom_t{XCB_ATOM_NONE}) {
+    if (owner == nullptr || owner->owner == XCB_WINDOW_NONE ||
+        settingsAtom_ == xcb_atom_t{XCB_ATOM_NONE}) {
         return;
     }
     settingsWindow_ = owner->owner;

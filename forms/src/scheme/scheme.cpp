@@ -13,9 +13,9 @@ Scheme current = Scheme::Designed;
 constexpr double kHighContrastText = 9;
 
 QPalette Complete(const QColor& windowText, const QColor& button, const QColor& light,
-                  const QColor& midlight, const QColor& dark, const QColor& mid,
-                  const QColor& base, const QColor& window, const QColor& shadow,
-                  const QColor& highlight, const QColor& disabledText) {
+                  const QColor& midlight, const QColor& dark, const QColor& mid, const QColor& base,
+                  const QColor& window, const QColor& shadow, const QColor& highlight,
+                  const QColor& disabledText) {
     QPalette palette;
     const std::array<std::pair<QPalette::ColorRole, QColor>, 21> roles{{
         {QPalette::WindowText, windowText},
@@ -56,8 +56,8 @@ QPalette Complete(const QColor& windowText, const QColor& button, const QColor& 
 QPalette DesignedPalette() {
     const QColor face(212, 208, 200);
     const QColor dark(106, 104, 100);
-    return Complete(Qt::black, face, Qt::white, QColor(233, 231, 227), dark,
-                    QColor(160, 160, 164), Qt::white, face, Qt::black, QColor(0, 0, 128), dark);
+    return Complete(Qt::black, face, Qt::white, QColor(233, 231, 227), dark, QColor(160, 160, 164),
+                    Qt::white, face, Qt::black, QColor(0, 0, 128), dark);
 }
 
 // Black on white; every edge of the classic bevels black, so that fields,

@@ -132,9 +132,10 @@ void LabelWidget::Fit() {
         QFont plain = font();  // the underline is drawn apart, see paintEvent
         plain.setUnderline(false);
         longCaption_.Set(text(), plain);
-        const int advance = longCaption_.InUse()           ? qCeil(longCaption_.Width())
-                            : SpacedBlanks::Needed(text(), plain) ? SpacedBlanks(text(), plain).Width()
-                                                                  : metrics.horizontalAdvance(text());
+        const int advance = longCaption_.InUse() ? qCeil(longCaption_.Width())
+                            : SpacedBlanks::Needed(text(), plain)
+                                ? SpacedBlanks(text(), plain).Width()
+                                : metrics.horizontalAdvance(text());
         resize(std::clamp(advance, 1, kMaxWidth), metrics.height());
     }
     if (onResized_) {
