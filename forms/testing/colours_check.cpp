@@ -1,5 +1,7 @@
 #include "forms/colours_check.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +15,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <sstream>
+
+#include "forms/reference_picture.h"
+#include "forms/testing.h"
 
 namespace forms::testing {
 namespace {
@@ -186,6 +192,45 @@ std::string Described(const ShownText& text) {
     out << text.What << ": " << std::fixed << text.Ratio << " : 1 ("
         << text.Ink.name().toStdString() << " on " << text.Ground.name().toStdString() << ")";
     return out.str();
+}
+
+const ShownText* TextOf(const std::vector<ShownText>& texts, const std::string& control) {
+    for (const ShownText& text : texts) {
+        if (text.What.starts_with(control + " ")) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+void ExpectTextsRead(QWidget* window, double least, const ColouredTexts& coloured) {
+    const std::vector<ShownText> texts = ShownTexts(window, PictureOf(window));
+    EXPECT_FALSE(texts.empty()) << "no text found to measure";
+    for (const ShownText& text : texts) {
+        std::cout << "  " << Described(text) << "\n";
+        EXPECT_GE(text.Ratio, least) << Described(text);
+    }
+    for (const std::string& control : coloured.Coloured) {
+        const ShownText* text = TextOf(texts, control);
+        const ShownText* plain = TextOf(texts, coloured.Plain);
+        ASSERT_TRUE(text != nullptr && plain != nullptr) << control << " or " << coloured.Plain;
+        EXPECT_NE(text->Ink, plain->Ink)
+            << Described(*text) << " is no longer set apart by its colour from "
+            << Described(*plain);
+    }
+}
+
+std::string HighContrastName(const std::string& name) {
+    return name + "_high_contrast";
+}
+
+void ExpectFollowsDesktopContrast(QWidget* window, const std::string& folder,
+                                  const std::string& name) {
+    ExpectLooksAsReference(window, PictureOf(window), folder, name);
+    SetHighContrastRequested(true);
+    ExpectLooksAsReference(window, PictureOf(window), folder, HighContrastName(name));
+    SetHighContrastRequested(false);
+    ExpectLooksAsReference(window, PictureOf(window), folder, name);
 }
 
 QPalette DarkDesktopPalette() {

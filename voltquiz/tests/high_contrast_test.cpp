@@ -34,10 +34,6 @@ const Scene& SceneNamed(const std::string& name) {
     throw std::out_of_range(name);
 }
 
-std::string HighContrastName(const Scene& scene) {
-    return scene.Name + "_high_contrast";
-}
-
 // Plays the scene in a running program; `atWindow` sees the window it reaches.
 void Play(const Scene& scene, const std::function<void(QWidget*)>& atWindow) {
     QApplication::setCursorFlashTime(0);  // a steady caret, so every picture shows it
@@ -58,21 +54,8 @@ void ExpectAsReference(QWidget* window, const std::string& name) {
                                            OHMKIT_REFERENCES, name);
 }
 
-const ShownText* Find(const std::vector<ShownText>& texts, const std::string& control) {
-    for (const ShownText& text : texts) {
-        if (text.What.starts_with(control + " ")) {
-            return &text;
-        }
-    }
-    return nullptr;
-}
-
 // Texts the design sets apart by colour, and a plain text of the same window.
-struct ColouredTexts {
-    std::vector<std::string> Coloured;
-    std::string Plain;
-};
-ColouredTexts ColouredIn(const Scene& scene) {
+forms::testing::ColouredTexts ColouredIn(const Scene& scene) {
     if (scene.Name.starts_with("result")) {
         return {{"Label4", "Label6"}, "Label2"};  // the name and the verdict, the percent
     }
@@ -87,27 +70,14 @@ public:
 };
 
 TEST_P(StartedInHighContrast, LooksAsItsReference) {
-    Play(GetParam(),
-         [this](QWidget* window) { ExpectAsReference(window, HighContrastName(GetParam())); });
+    Play(GetParam(), [](QWidget* window) {
+        ExpectAsReference(window, forms::testing::HighContrastName(GetParam().Name));
+    });
 }
 
 TEST_P(StartedInHighContrast, EveryTextReadsAtSevenToOne) {
-    Play(GetParam(), [this](QWidget* window) {
-        const auto texts = forms::testing::ShownTexts(window, forms::testing::PictureOf(window));
-        EXPECT_FALSE(texts.empty()) << "no text found to measure";
-        for (const ShownText& text : texts) {
-            std::cout << "  " << forms::testing::Described(text) << "\n";
-            EXPECT_GE(text.Ratio, kLeastContrast) << forms::testing::Described(text);
-        }
-        const ColouredTexts coloured = ColouredIn(GetParam());
-        for (const std::string& control : coloured.Coloured) {
-            const ShownText* text = Find(texts, control);
-            const ShownText* plain = Find(texts, coloured.Plain);
-            ASSERT_TRUE(text != nullptr && plain != nullptr) << control << " or " << coloured.Plain;
-            EXPECT_NE(text->Ink, plain->Ink)
-                << forms::testing::Described(*text) << " is no longer set apart by its colour from "
-                << forms::testing::Described(*plain);
-        }
+    Play(GetParam(), [](QWidget* window) {
+        forms::testing::ExpectTextsRead(window, kLeastContrast, ColouredIn(GetParam()));
     });
 }
 
@@ -119,12 +89,8 @@ using WhileRunning = VoltquizTestWithParam<Scene>;
 // The desktop asks for high contrast and stops asking while the window is in
 // view: the whole window, box or not, follows at once, without a restart.
 TEST_P(WhileRunning, TakesAndLeavesTheHighContrastLook) {
-    Play(GetParam(), [this](QWidget* window) {
-        ExpectAsReference(window, GetParam().Name);
-        forms::testing::SetHighContrastRequested(true);
-        ExpectAsReference(window, HighContrastName(GetParam()));
-        forms::testing::SetHighContrastRequested(false);
-        ExpectAsReference(window, GetParam().Name);
+    Play(GetParam(), [](QWidget* window) {
+        forms::testing::ExpectFollowsDesktopContrast(window, OHMKIT_REFERENCES, GetParam().Name);
     });
 }
 
@@ -139,7 +105,7 @@ TEST_F(VoltquizTest, DesignedResultMeasuresBelowFourAndAHalfToOne) {
             std::cout << "  " << forms::testing::Described(text) << "\n";
         }
         for (const char* control : {"Label4", "Label6"}) {
-            const ShownText* text = Find(texts, control);
+            const ShownText* text = forms::testing::TextOf(texts, control);
             ASSERT_NE(text, nullptr) << control;
             EXPECT_LT(text->Ratio, 4.5) << forms::testing::Described(*text);
         }
