@@ -107,6 +107,8 @@ std::string& Step() {
     return step;
 }
 
+}  // namespace
+
 // A widget as a report names it: its window, the control and what it shows.
 std::string Described(const QWidget* widget) {
     QString text;
@@ -127,7 +129,9 @@ std::string Described(const QWidget* widget) {
     return name.toStdString();
 }
 
-}  // namespace
+std::string Described(const TControl* control) {
+    return control->Owner()->Name() + " " + control->Name();
+}
 
 void NoteStep(std::string step) {
     Step() = std::move(step);
