@@ -45,11 +45,11 @@ struct Tabs {
     QTabBar bar;
 };
 
-// The colours of the screen pixels that the logical pixel covers.
+// The colours of the screen pixels that a logical pixel covers at a whole scale.
 std::vector<QRgb> Covered(const QImage& scaled, QPoint logical, qreal scale) {
-    std::vector<QRgb> colours;
-    const auto from = [scale](int at) { return static_cast<int>(std::floor(at * scale)); };
+    const auto from = [scale](int at) { return static_cast<int>(std::ceil(at * scale - 0.5)); };
     const auto to = [scale](int at) { return static_cast<int>(std::ceil((at + 1) * scale)); };
+    std::vector<QRgb> colours;
     for (int y = from(logical.y()); y < to(logical.y()) && y < scaled.height(); ++y) {
         for (int x = from(logical.x()); x < to(logical.x()) && x < scaled.width(); ++x) {
             colours.push_back(scaled.pixel(x, y));
@@ -58,11 +58,22 @@ std::vector<QRgb> Covered(const QImage& scaled, QPoint logical, qreal scale) {
     return colours;
 }
 
+// Whether the screen shows the logical pixel in its colour where a picture
+// enlarged pixel by pixel puts it: at the screen pixel whose middle falls on
+// it, or at its first screen pixel, where Qt releases round the other way.
+bool ShownEnlarged(const QImage& scaled, QPoint logical, qreal scale, QRgb colour) {
+    const auto middle = [scale](int at) {
+        return static_cast<int>(std::floor((at + 0.5) * scale));
+    };
+    const auto start = [scale](int at) { return static_cast<int>(std::ceil(at * scale)); };
+    return scaled.pixel(middle(logical.x()), middle(logical.y())) == colour ||
+           scaled.pixel(start(logical.x()), start(logical.y())) == colour;
+}
+
 class TabBevels : public ::testing::TestWithParam<double> {};
 
-// At a fractional scale every bevel pixel drawn at scale 1 is the screen
-// pixel in the middle of those it covers; at whole scales the classic style
-// draws its lines itself, and each is found among the pixels it covers.
+// At a fractional scale the bevels are those drawn at scale 1, enlarged pixel
+// by pixel; at a whole scale each of their pixels is among those that show it.
 TEST_P(TabBevels, KeepEveryLineAtTheScale) {
     const qreal scale = GetParam();
     const bool whole = scale == std::round(scale);
@@ -77,13 +88,11 @@ TEST_P(TabBevels, KeepEveryLineAtTheScale) {
             if (tabs.InCaption({x, y})) {
                 continue;
             }
+            const std::vector<QRgb> shown = Covered(scaled, {x, y}, scale);
             const QRgb colour = unscaled.pixel(x, y);
-            const std::vector<QRgb> covered = Covered(scaled, {x, y}, scale);
-            const QPoint middle(static_cast<int>(std::floor((x + 0.5) * scale)),
-                                static_cast<int>(std::floor((y + 0.5) * scale)));
-            const bool kept =
-                whole ? std::find(covered.begin(), covered.end(), colour) != covered.end()
-                      : scaled.pixel(middle) == colour;
+            // At whole scales the classic style draws its lines itself.
+            const bool kept = whole ? std::find(shown.begin(), shown.end(), colour) != shown.end()
+                                    : ShownEnlarged(scaled, {x, y}, scale, colour);
             if (!kept && lost++ == 0) {
                 first << x << "," << y;
             }
