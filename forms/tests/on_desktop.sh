@@ -7,7 +7,7 @@
 set -u
 size=$1 scale=$2
 shift 2
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "needs $tool (tools/setup.sh test installs it)"; exit 1; }
 done
 work=$(mktemp -d)
@@ -22,6 +22,13 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=("$!")
 read -r -t 10 display <&"$display_fd" || { cat "$work/xvfb.log"; echo "Xvfb did not start in 10 s"; exit 1; }
+# A desktop has a session bus; without one the program's settings reader
+# would have libdbus try to launch one, whose failure leaks a message.
+exec {bus_fd}<> <(:)
+dbus-daemon --session --nofork --nopidfile --print-address="$bus_fd" >"$work/bus.log" 2>&1 &
+pids+=("$!")
+read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$bus_fd" || { cat "$work/bus.log"; echo "the session bus did not start in 10 s"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS
 # No desktop portal runs here; a newer Qt would leave its question to one
 # unanswered, and its watcher unfreed at the end.
 export DISPLAY=:$display XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
