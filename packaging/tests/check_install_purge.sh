@@ -15,7 +15,7 @@ shift 2
 installed_by_tests=("$@")
 tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=binary_checks.sh
-source "$tree/packaging/tests/binary_checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/binary_checks.sh"
 
 failures=0
 fail() {
