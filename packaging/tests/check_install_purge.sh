@@ -97,9 +97,11 @@ for program in "${programs[@]}"; do
         timeout --kill-after=5 2 "$program" >"$work_dir/$program.log" 2>&1 && status=0 || status=$?
     if [ "$status" -ne 124 ]; then
         fail "$program, installed with apt, does not start (status $status); the user sees: $(head -c 2000 "$work_dir/$program.log")"
-        continue
+    elif [ -s "$work_dir/$program.log" ]; then
+        fail "$program printed at start: $(head -c 2000 "$work_dir/$program.log")"
+    else
+        echo "$program: starts"
     fi
-    [ ! -s "$work_dir/$program.log" ] || fail "$program printed at start: $(head -c 2000 "$work_dir/$program.log")"
 
     # A debugger looks the symbols up by the installed program's build-id.
     id=$(build_id "/usr/bin/$program")
@@ -113,7 +115,7 @@ for program in "${programs[@]}"; do
     elif [ "$(dpkg-query -S "$debug_file" 2>/dev/null)" != "ohmkit-dbgsym: $debug_file" ]; then
         fail "$program: $debug_file is not ohmkit-dbgsym's"
     else
-        echo "$program: starts; its debug information is at $debug_file"
+        echo "$program: its debug information is at $debug_file"
     fi
 done
 kill "$x_server" 2>/dev/null || true
@@ -126,6 +128,7 @@ snapshot installed
 apt_get purge ohmkit-dbgsym ohmkit || { tail -n 20 "$log"; fail "apt-get purge ohmkit-dbgsym ohmkit failed"; }
 mapfile -t brought < <(comm -13 <(awk '{ print $2 }' "$work_dir/before.packages") \
     <(awk '{ print $2 }' "$work_dir/installed.packages") | grep -vx -e ohmkit -e ohmkit-dbgsym -e 'ohmkit:.*' || true)
+echo "apt-get purge ohmkit-dbgsym ohmkit, then the ${#brought[@]} packages they brought"
 if [ ${#brought[@]} -gt 0 ]; then
     apt_get purge "${brought[@]}" || { tail -n 20 "$log"; fail "purging what ohmkit brought failed"; }
 fi
@@ -138,7 +141,6 @@ if ! changed=$(diff "$work_dir/before.files" "$work_dir/after.files"); then
     fail "apt purge ohmkit leaves the system changed (> left behind, < gone; type f file, d folder, l link):"
     grep '^[<>]' <<<"$changed" | head -n 40
 fi
-echo "installed ${#brought[@]} packages besides ohmkit and ohmkit-dbgsym; all purged again"
 if [ "$failures" -ne 0 ]; then
     echo "$failures install-and-purge check(s) failed; apt's output: $log"
     exit 1
