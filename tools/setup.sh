@@ -20,12 +20,13 @@ run_packages=(
 formatter=clang-format-19
 # What the tests add: a second compiler with libFuzzer and the sanitizers'
 # run-time (unversioned, so each release brings its own), the test libraries,
-# a headless X server and the tools that check the installation and the package
+# a headless X server with a window manager for the tests of frames and
+# placement, and the tools that check the installation and the package
 # (hardening-check comes with devscripts).
 test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils desktop-file-utils appstream file lintian devscripts blhc
+    xvfb xauth x11-utils openbox desktop-file-utils appstream file lintian devscripts blhc
 )
 
 installed() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "accessibility/edit_accessible.h"
+#include "accessibility/screen_rect.h"
 #include "field/edit_widget.h"
 #include "speech/announcement.h"
 #include "speech/screen_reader.h"
@@ -79,9 +80,10 @@ private:
 // dialog: a screen reader reads its prompt when it appears. Any other is a
 // plain window, also because a screen reader says a dialog's name again
 // before each announcement in it.
-class WindowAccessible : public QAccessibleWidget {
+class WindowAccessible : public ScreenWidgetAccessible {
 public:
-    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget* window)
+        : ScreenWidgetAccessible(window, QAccessible::Window) {}
     QAccessible::Role role() const override {
         return Description() != nullptr ? QAccessible::Dialog : QAccessible::Window;
     }
@@ -106,9 +108,10 @@ private:
 
 // A label says its own caption and nothing else: Qt would name an empty label
 // after its group box. Blanks alone say nothing.
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public ScreenWidgetAccessible {
 public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(QLabel* label)
+        : ScreenWidgetAccessible(label, QAccessible::StaticText) {}
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
@@ -154,10 +157,10 @@ private:
 // group is heard as the part it sits in when the focus enters there, so it is
 // no label of the item: a screen reader would say the group's caption again
 // beside it, and once more at every arrow within the group.
-class RadioAccessible : public QAccessibleWidget {
+class RadioAccessible : public ScreenWidgetAccessible {
 public:
     explicit RadioAccessible(RadioWidget* radio)
-        : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+        : ScreenWidgetAccessible(radio, QAccessible::RadioButton) {}
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return Radio()->text();
@@ -204,9 +207,9 @@ private:
 
 // A group box: named by its caption, the label of what it holds but its radio
 // items (see above).
-class GroupAccessible : public QAccessibleWidget {
+class GroupAccessible : public ScreenWidgetAccessible {
 public:
-    explicit GroupAccessible(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    explicit GroupAccessible(QGroupBox* box) : ScreenWidgetAccessible(box, QAccessible::Grouping) {}
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return static_cast<QGroupBox*>(widget())->title();
@@ -280,13 +283,13 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
         case Kind::Group:
             return new GroupAccessible(static_cast<QGroupBox*>(widget));
         case Kind::Graphic:
-            return new QAccessibleWidget(widget, QAccessible::Graphic);
+            return new ScreenWidgetAccessible(widget, QAccessible::Graphic);
         case Kind::Notification:
-            return new QAccessibleWidget(widget, QAccessible::Notification);
+            return new ScreenWidgetAccessible(widget, QAccessible::Notification);
         case Kind::Pane:
-            return new QAccessibleWidget(widget, QAccessible::Pane);
+            return new ScreenWidgetAccessible(widget, QAccessible::Pane);
         case Kind::Qt:
-            break;
+            return ScreenPixelsOfQtInterface(widget);
     }
     return nullptr;
 }
@@ -310,7 +313,7 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
         case Kind::Pane:
             return made->role() == QAccessible::Pane;
         case Kind::Qt:
-            break;
+            return IsScreenPixelsOfQtInterface(made);
     }
     return true;
 }

@@ -112,18 +112,26 @@ void TForm::Build() {
 }
 
 void TForm::Place() {
-    const QSize frame = forms::FrameExtra(borderStyle_);
-    QPoint at(designedBounds_.Left, designedBounds_.Top);
+    const QPoint designed(designedBounds_.Left, designedBounds_.Top);
+    forms::FormWindow::Position at = [designed](QSize) { return designed; };
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (position_ != poDesigned) {
-        const QRect area =
-            position_ == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = forms::CentredOn(area, window_->DesignedClientSize() + frame, at);
-    } else if (QScreen* there = QGuiApplication::screenAt(at);
+    // A window centred on the desktop of several screens stands across them.
+    QRect keptOn = screen->availableGeometry();
+    if (position_ == poDesktopCenter) {
+        const QRect desktop = screen->virtualGeometry();
+        at = [desktop, designed](QSize outer) {
+            return forms::CentredOn(desktop, outer, designed);
+        };
+        keptOn = screen->availableVirtualGeometry();
+    } else if (position_ == poScreenCenter) {
+        const QRect whole = screen->geometry();
+        at = [whole, designed](QSize outer) { return forms::CentredOn(whole, outer, designed); };
+    } else if (QScreen* there = QGuiApplication::screenAt(designed);
                there != nullptr && forms::UnusableScreen(forms::ValuesOf(*there)).empty()) {
-        screen = there;
+        keptOn = there->availableGeometry();
     }
-    window_->Place(at, screen->availableGeometry(), borderStyle_ == bsSizeable, frame);
+    window_->Place(std::move(at), keptOn, borderStyle_ == bsSizeable,
+                   forms::ClassicFrame(borderStyle_));
 }
 
 void TForm::ScreenChanged() {

@@ -18,7 +18,7 @@ QSize SetUpWindow(FormWindow& window, const FormDesign& design, const Look& look
     const QSize client = design.ClientSized ? designed : designed - FrameExtra(design.BorderStyle);
     if (design.BorderStyle == bsDialog) {
         window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                              Qt::WindowCloseButtonHint);
         window.setFixedSize(client);
     } else if (!design.Icon.empty()) {
         std::vector<PixelFile> files;
