@@ -21,12 +21,13 @@ formatter=clang-format-19
 # What the tests add: a second compiler with libFuzzer and the sanitizers'
 # run-time (unversioned, so each release brings its own), the test libraries,
 # a headless X server with a window manager for the tests of frames and
-# placement, and the tools that check the installation and the package
+# placement, a session bus of their own for the desktop-settings test, and the
+# tools that check the installation and the package
 # (hardening-check comes with devscripts).
 test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils openbox desktop-file-utils appstream file lintian devscripts blhc
+    dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream file lintian devscripts blhc
 )
 
 installed() {
@@ -162,7 +163,7 @@ case "${1:-}" in
         build release
         # One test at a time: each adds the faces it drew in to its folder's list.
         OHMKIT_UPDATE_REFERENCES=1 ctest --test-dir "$root/build/release" --timeout 300 \
-            -R 'Rendered\.LooksAsItsReference' | grep -v '^ *Start'
+            -R '\.LooksAsItsReference/' | grep -v '^ *Start'
         ;;
     *)
         echo "usage: $0 run voltquiz|wirecalc | $0 test | $0 references" >&2

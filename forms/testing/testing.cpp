@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "contrast/desktop_contrast.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -159,6 +160,11 @@ std::string WhatStillShows() {
 
 void SetScreenReaderRunning(bool running) {
     ScreenReader::Override(running);
+}
+
+void SetHighContrastRequested(bool requested) {
+    DesktopContrast::Override(requested);
+    Settle();
 }
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs,

@@ -16,6 +16,7 @@
 #include "placement/frame_estimate.h"
 #include "placement/frame_hints.h"
 #include "placement/frame_request.h"
+#include "scheme/scheme.h"
 #include "widgets/pixel_icon.h"
 
 namespace forms {
@@ -51,6 +52,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
       text_(text),
       icon_(icon) {
     setObjectName(QStringLiteral("forms_message_box"));
+    setPalette(SchemePalette());
     setWindowTitle(title);
     setModal(true);
     // The box centres itself on the primary screen, whichever screen holds

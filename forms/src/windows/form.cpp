@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <map>
 #include <string>
 
 #include "accessibility/accessibility.h"
@@ -142,6 +143,23 @@ void TForm::ScreenChanged() {
         window_->KeepOnScreen(window_->screen()->availableGeometry());
     } else {
         Place();
+    }
+}
+
+void TForm::SchemeChanged() {
+    if (window_ == nullptr) {
+        return;  // made in the colours of its time
+    }
+    // The looks as the building gave them, worked out from the design again.
+    const FormDesign& design = *design_;
+    const forms::Look formLook{forms::ToQFont(design.Font), design.Color, design.Font.Color};
+    forms::PaintWindow(*window_, formLook);
+    std::map<std::string_view, forms::Look> looks;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlDesign& row = design.Controls[i];
+        const forms::Look& inherited = row.Parent.empty() ? formLook : looks.at(row.Parent);
+        const auto made = looks.emplace(row.Name, forms::LookOf(row, inherited)).first;
+        controls_[i]->ApplyLook(made->second);
     }
 }
 

@@ -91,6 +91,9 @@ void Settle();
 // Makes the layer act as while a screen reader runs (or not), whatever the
 // accessibility buses say.
 void SetScreenReaderRunning(bool running);
+// Makes the layer act as while the desktop asks for high contrast (or not),
+// whatever the desktop says; a program running takes the change at once.
+void SetHighContrastRequested(bool requested);
 
 // The widget that has the keyboard focus, or nullptr.
 QWidget* FocusWidget();
