@@ -84,6 +84,8 @@ trap 'exit 130' INT TERM HUP
 
 tar -C "$root" -xzf "$bare"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Tells the test command it may install and purge packages here.
+echo "made by tools/debian-root.sh and removed after its command" >"$root/etc/ohmkit-throwaway-root"
 mkdir -p "$root/src/ohmkit"
 tar -C "$tree" --exclude=./build --exclude=./.git -cf - . | tar -C "$root/src/ohmkit" -xf -
 mount -t proc proc "$root/proc"

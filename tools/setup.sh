@@ -112,6 +112,24 @@ fuzz() {
     return $failed
 }
 
+# Installing and purging the package changes the system, so that check runs
+# only as root where the system is thrown away afterwards: a root made by
+# tools/debian-root.sh, which marks it, or a chroot that CI runs in.
+throwaway_system() {
+    [ "$(id -u)" -eq 0 ] || return 1
+    [ -f /etc/ohmkit-throwaway-root ] && return 0
+    [ "${CI:-}" = true ] && ischroot 2>/dev/null
+}
+
+check_install_purge() {
+    if ! throwaway_system; then
+        echo "package install-and-purge check skipped: it installs into this system and purges from it, which only a throw-away root (tools/debian-root.sh) allows"
+        return 0
+    fi
+    bash "$root/packaging/tests/check_install_purge.sh" "$root/build/programs" "$root/build/install-purge" \
+        "${run_packages[@]}" "${test_packages[@]}"
+}
+
 case "${1:-}" in
     run)
         program=${2:-}
@@ -137,6 +155,8 @@ case "${1:-}" in
             tail -n 80 "$root/build/clang.log"; echo "clang build or tests FAILED"; exit 1
         fi
         echo "clang: built and tested"
+        # Last: it takes away what the builds and tests above need.
+        check_install_purge
         ;;
     references)
         install_missing "${run_packages[@]}" "${test_packages[@]}"
