@@ -307,6 +307,36 @@ TEST_F(Spoken, RadioItemsSayTheirCaptionAndCheckAndAreNotLabelledByTheirBox) {
     EXPECT_EQ(Accessible(form->Inner->Widget())->relations(QAccessible::Label).size(), 1);
 }
 
+// A screen reader names a radio item's group after the nearest named pane
+// above it, at every arrow, unless a list comes first: the items sit in a
+// nameless list of their box, which the tree reads both ways.
+TEST_F(Spoken, RadioItemsOfAGroupSitInANamelessListOfTheirBox) {
+    QAccessibleInterface* group = Accessible(form->RadioGroup1->Widget());
+    ASSERT_EQ(group->childCount(), 1);
+    QAccessibleInterface* list = group->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "");
+    EXPECT_EQ(list->parent(), group);
+    EXPECT_EQ(group->indexOfChild(list), 0);
+    ASSERT_EQ(list->childCount(), form->RadioGroup1->ItemCount());
+    for (int i = 0; i < form->RadioGroup1->ItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* item = Accessible(form->RadioGroup1->ItemWidget(i));
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->child(i), item);
+        EXPECT_EQ(list->indexOfChild(item), i);
+    }
+    // Switches in a box with other controls share one list; the others sit in the box.
+    QAccessibleInterface* box = Accessible(form->GroupBox1->Widget());
+    QAccessibleInterface* switches = Accessible(form->RadioA->Widget())->parent();
+    EXPECT_EQ(switches->role(), QAccessible::List);
+    EXPECT_EQ(switches, Accessible(form->RadioB->Widget())->parent());
+    EXPECT_EQ(switches->parent(), box);
+    EXPECT_EQ(Accessible(form->Inner->Widget())->parent(), box);
+    EXPECT_EQ(box->childCount(), 2);
+}
+
 // A field is heard with what it holds at every length: Qt's own interface
 // took a long text, which the field does not show to Qt, for a password.
 TEST_F(Spoken, AFieldIsReadAsEditableTextWithItsContentAtEveryLength) {

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
+#include <QTabBar>
 
 #include "accessibility/edit_accessible.h"
+#include "accessibility/option_list.h"
+#include "accessibility/tab_bar_accessible.h"
 #include "field/edit_widget.h"
 #include "speech/announcement.h"
 #include "speech/screen_reader.h"
@@ -171,6 +174,14 @@ public:
         state.pressed = Radio()->isDown();
         return state;
     }
+    // The items of a group box sit in its list of options.
+    QAccessibleInterface* parent() const override {
+        if (QAccessibleInterface* list =
+                OptionListOf(qobject_cast<QGroupBox*>(widget()->parentWidget()))) {
+            return list;
+        }
+        return QAccessibleWidget::parent();
+    }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
@@ -203,10 +214,19 @@ private:
 };
 
 // A group box: named by its caption, the label of what it holds but its radio
-// items (see above).
+// items (see above), which it holds as one list.
 class GroupAccessible : public QAccessibleWidget {
 public:
     explicit GroupAccessible(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    int childCount() const override { return static_cast<int>(BoxChildren(Box()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto children = BoxChildren(Box());
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(
+            BoxChildren(Box()).indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return static_cast<QGroupBox*>(widget())->title();
@@ -227,10 +247,13 @@ public:
         }
         return found;
     }
+
+private:
+    QGroupBox* Box() const { return static_cast<QGroupBox*>(widget()); }
 };
 
 // Which of the layer's own interfaces a widget takes, if any.
-enum class Kind { Qt, Window, Label, Edit, Radio, Group, Graphic, Notification, Pane };
+enum class Kind { Qt, Window, Label, Edit, Radio, Group, TabBar, Graphic, Notification, Pane };
 
 Kind KindOf(const QString& className, QWidget* widget) {
     if (widget->property(kWindowProperty).toBool()) {
@@ -247,6 +270,9 @@ Kind KindOf(const QString& className, QWidget* widget) {
     }
     if (qobject_cast<QGroupBox*>(widget) != nullptr) {
         return Kind::Group;
+    }
+    if (qobject_cast<QTabBar*>(widget) != nullptr) {
+        return Kind::TabBar;
     }
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
         return Kind::Graphic;
@@ -279,6 +305,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
             return new RadioAccessible(static_cast<RadioWidget*>(widget));
         case Kind::Group:
             return new GroupAccessible(static_cast<QGroupBox*>(widget));
+        case Kind::TabBar:
+            return new TabBarAccessible(static_cast<QTabBar*>(widget));
         case Kind::Graphic:
             return new QAccessibleWidget(widget, QAccessible::Graphic);
         case Kind::Notification:
@@ -303,6 +331,8 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
             return dynamic_cast<RadioAccessible*>(made) != nullptr;
         case Kind::Group:
             return dynamic_cast<GroupAccessible*>(made) != nullptr;
+        case Kind::TabBar:
+            return dynamic_cast<TabBarAccessible*>(made) != nullptr;
         case Kind::Graphic:
             return made->role() == QAccessible::Graphic;
         case Kind::Notification:
