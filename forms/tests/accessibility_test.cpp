@@ -162,6 +162,18 @@ TEST_F(SpokenFormTest, TheWindowIsDescribedByItsLabelsAsTheyStandNow) {
     EXPECT_EQ(window->text(QAccessible::Description), "Сколько будет четыре");
 }
 
+// A screen reader coming to a dialog from elsewhere reads its text alone,
+// once; without one it reads the description twice.
+TEST_F(SpokenFormTest, ADialogsTextIsItsNameAndItsPromptAsTheyStandNow) {
+    QAccessibleTextInterface* text = Accessible(form->Widget())->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "Окно Сколько будет");
+    EXPECT_EQ(text->characterCount(), 18);
+    form->Result->SetCaption("четыре");
+    EXPECT_EQ(text->text(0, text->characterCount()), "Окно Сколько будет четыре");
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
 TEST_F(SpokenFormTest, LabelsSayTheirCaptionAndBlankLabelsSayNothing) {
     EXPECT_EQ(NameOf(form->Question->Widget()), "Сколько будет");
     EXPECT_EQ(NameOf(form->Blank->Widget()), "");
@@ -253,6 +265,7 @@ using Spoken = TestFormTest;
 // A screen reader says a dialog's name again before each announcement in it.
 TEST_F(Spoken, AWindowThatDescribesNothingIsAPlainWindow) {
     EXPECT_EQ(Accessible(form->Widget())->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(form->Widget())->textInterface(), nullptr);
 }
 
 TEST_F(Spoken, AnEmptyLabelInAGroupBoxIsNotNamedAfterTheGroup) {

@@ -11,6 +11,7 @@
 
 #include "accessibility/edit_accessible.h"
 #include "accessibility/option_list.h"
+#include "accessibility/read_only_text.h"
 #include "accessibility/tab_bar_accessible.h"
 #include "field/edit_widget.h"
 #include "speech/announcement.h"
@@ -82,9 +83,24 @@ private:
 // dialog: a screen reader reads its prompt when it appears. Any other is a
 // plain window, also because a screen reader says a dialog's name again
 // before each announcement in it.
-class WindowAccessible : public QAccessibleWidget {
+// A dialog's text is its name and prompt: a screen reader that comes to a
+// dialog reads its text alone if it has one, where it would read the
+// description twice, beside the name, unless it came from the dialog itself.
+class WindowAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && Description() != nullptr) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString WholeText() const override {
+        const QString prompt = text(QAccessible::Description);
+        const QString name = text(QAccessible::Name);
+        return name.isEmpty() || prompt.isEmpty() ? name + prompt : name + QLatin1Char(' ') + prompt;
+    }
+    using QAccessibleWidget::text;
     QAccessible::Role role() const override {
         return Description() != nullptr ? QAccessible::Dialog : QAccessible::Window;
     }
