@@ -397,6 +397,40 @@ TEST_F(Spoken, AFieldIsReadAsEditableTextWithItsContentAtEveryLength) {
     }
 }
 
+// A screen reader splits what it reads of a field at the edges of its
+// attribute runs and drops what lies past the last: one run spans the text,
+// or a field entered with "Петя" selected would be heard as "Пет".
+TEST_F(Spoken, OneRunOfNoAttributesSpansAFieldsText) {
+    for (const char* text : {"Петя", "10", "0,5", "2"}) {
+        SCOPED_TRACE(text);
+        form->Edit1->SetText(text);
+        QAccessibleTextInterface* spoken = Accessible(form->Edit1->Widget())->textInterface();
+        const int size = spoken->characterCount();
+        for (int offset = 0; offset <= size; ++offset) {
+            int start = -2;
+            int end = -2;
+            EXPECT_EQ(spoken->attributes(offset, &start, &end), "");
+            EXPECT_EQ(std::pair(start, end), std::pair(0, size)) << offset;
+        }
+    }
+}
+
+// Relabelled, a field is heard by its new caption alone: its name follows
+// the caption, which is not its label besides.
+TEST_F(Spoken, AFieldIsNamedByItsCaptionAsItStandsNow) {
+    QAccessibleInterface* field = Accessible(form->Edit1->Widget());
+    form->Caption->SetCaption("Длинна проводника");
+    EXPECT_EQ(field->text(QAccessible::Name), "Длинна проводника");
+    EXPECT_TRUE(field->relations(QAccessible::Label).isEmpty());
+    // The caption still says what it captions.
+    std::vector<QObject*> captioned;
+    for (const auto& [target, relation] :
+         Accessible(form->Caption->Widget())->relations(QAccessible::Labelled)) {
+        captioned.push_back(target->object());
+    }
+    EXPECT_EQ(captioned, std::vector<QObject*>{form->Edit1->Widget()});
+}
+
 // The tab stops of RadioGroup1, nothing chosen, whose items come between
 // Inner and Button1 in the tab order.
 class ScreenReaderTabStops : public TestFormTest {

@@ -98,7 +98,8 @@ public:
     QString WholeText() const override {
         const QString prompt = text(QAccessible::Description);
         const QString name = text(QAccessible::Name);
-        return name.isEmpty() || prompt.isEmpty() ? name + prompt : name + QLatin1Char(' ') + prompt;
+        return name.isEmpty() || prompt.isEmpty() ? name + prompt
+                                                  : name + QLatin1Char(' ') + prompt;
     }
     using QAccessibleWidget::text;
     QAccessible::Role role() const override {

@@ -45,8 +45,15 @@ QString ReadOnlyText::textAfterOffset(int /*offset*/,
     return {};
 }
 
+// One run of no attributes spans the text (see the field's).
 QString ReadOnlyText::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+    const int length = characterCount();
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = length;
     return {};
 }
 
