@@ -25,6 +25,10 @@ test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
+    # the spoken road: a desktop with a window manager and the buses, the
+    # screen reader with its speech server and voice, and keys typed into it
+    openbox dbus-x11 at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng
+    espeak-ng xdotool
 )
 
 installed() {
@@ -127,6 +131,8 @@ case "${1:-}" in
         build programs --fresh
         build release
         run_tests release
+        # Both programs walked by keyboard with the screen reader listening.
+        /usr/bin/python3 "$root/tools/speech/spoken_road.py" "$root/build/release" "$root/build/spoken-road"
         build asan
         UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
         fuzz

@@ -450,12 +450,25 @@ def take_turn():
         lock = open(os.path.join(tempfile.gettempdir(), "ohmkit-spoken-road.lock"), "a")
     fcntl.flock(lock, fcntl.LOCK_EX)
     deadline = time.monotonic() + 600
-    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                         capture_output=True).returncode == 0:
+    while other_orca_runs():
         if time.monotonic() > deadline:
             return lock, False
         time.sleep(1)
     return lock, True
+
+
+def other_orca_runs():
+    """Whether an Orca of this user runs, here or in a Debian root on this machine."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/comm") as comm:
+                if comm.read().strip() != "orca":
+                    continue
+            if os.stat(f"/proc/{entry}").st_uid == os.getuid():
+                return True
+        except (OSError, ValueError):
+            continue
+    return False
 
 
 def main():
