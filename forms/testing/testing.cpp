@@ -106,6 +106,8 @@ std::string& Step() {
     return step;
 }
 
+}  // namespace
+
 // A widget as a report names it: its window, the control and what it shows.
 std::string Described(const QWidget* widget) {
     QString text;
@@ -126,7 +128,9 @@ std::string Described(const QWidget* widget) {
     return name.toStdString();
 }
 
-}  // namespace
+std::string Described(const TControl* control) {
+    return control->Owner()->Name() + " " + control->Name();
+}
 
 void NoteStep(std::string step) {
     Step() = std::move(step);

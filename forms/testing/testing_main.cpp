@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "forms/testing.h"
+#include "test_support/crash_report.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class StepReset : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    test_support::InstallCrashReport();
     ::testing::UnitTest::GetInstance()->listeners().Append(new StepReset);
     // Window tests are headless unless told otherwise, also when CTest lists
     // them at build time without the tests' environment.

@@ -5,17 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QString>
-#include <ostream>
 
+#include "editing_printers.h"
 #include "test_support/table_rows.h"
-
-namespace forms {
-
-void PrintTo(const Caret& caret, std::ostream* out) {
-    *out << "anchor " << caret.Anchor << ", cursor " << caret.Cursor;
-}
-
-}  // namespace forms
 
 namespace {
 
@@ -204,7 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DeletionCase{"back", &kWords, {8, 8}, false, {8, 5}},
                     DeletionCase{"forward_from_a_selection", &kWords, {2, 4}, true, {2, 5}},
                     DeletionCase{"back_from_a_selection", &kWords, {6, 8}, false, {6, 5}},
-                    DeletionCase{"nothing_at_the_end", &kWords, {8, 8}, true, {8, 8}}),
+                    DeletionCase{"nothing_at_the_end", &kWords, {8, 8}, true, {8, 8}},
+                    // The move would end on the selection's other end: what
+                    // is selected goes, as Delete and Backspace take it.
+                    DeletionCase{"forward_onto_the_anchor", &kWords, {5, 2}, true, {5, 2}},
+                    DeletionCase{"back_onto_the_anchor", &kWords, {0, 3}, false, {0, 3}},
+                    DeletionCase{"forward_past_the_anchor", &kWords, {3, 1}, true, {3, 5}},
+                    DeletionCase{"back_over_the_whole_selection", &kWords, {8, 6}, false, {8, 5}}),
     test_support::RowName());
 
 TEST(DeleteKey, RemovesTheSelectionOrTheWholeGraphemeAfterTheCaret) {

@@ -12,6 +12,7 @@
 #include "forms/application.h"
 #include "forms/form.h"
 #include "forms/testing.h"
+#include "test_support/crash_report.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST(CommandLine, QtOptionsChangeNothing) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    test_support::InstallCrashReport();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,9 +1,10 @@
 // Random sequences of typing, deleting, moving, selecting, clipboard, undo and
 // input-method commits, run on the layer's field and on a plain QLineEdit
-// holding the same text, short and long; after every step both must hold the
-// same text, caret and selection. Undo is the one place they differ by
-// design: the field's is held against a model of the classic one-level undo.
-// A failing sequence is shrunk to a minimal one before it is reported.
+// holding the same text, short and long, from a caret or a selection placed
+// anywhere in it (and placed again now and then, nothing selected as often as
+// not); after every step both must hold the same text, caret and selection. Undo is the one place
+// they differ by design: the field's is held against a model of the classic one-level undo. A
+// failing sequence is shrunk to a minimal one before it is reported.
 //
 // Fixed seeds keep the run the same every time. OHMKIT_EDIT_SEQUENCES sets
 // how many sequences each seed runs (a longer run on demand).
@@ -90,6 +91,13 @@ const std::vector<QString>& Alphabet() {
     return alphabet;
 }
 
+// A caret or selection placed anywhere, nothing selected as often as not.
+Op RandomPlace(std::mt19937& random) {
+    const int from = static_cast<int>(random() % 1001);
+    const int to = random() % 2 == 0 ? from : static_cast<int>(random() % 1001);
+    return {OpKind::Select, {}, Qt::Key_unknown, {}, from, to};
+}
+
 std::vector<Op> RandomSequence(std::mt19937& random, int length) {
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const auto someText = [&](int most) {
@@ -116,8 +124,9 @@ std::vector<Op> RandomSequence(std::mt19937& random, int length) {
         {Qt::Key_Insert, Qt::ControlModifier},  // copy
         {Qt::Key_A, Qt::ControlModifier},
     };
-    std::vector<Op> ops;
-    for (int i = 0; i < length; ++i) {
+    // Each sequence starts anywhere in the text, not only at its start.
+    std::vector<Op> ops{RandomPlace(random)};
+    for (int i = 1; i < length; ++i) {
         switch (pick(12)) {
             case 0:
             case 1:
@@ -135,7 +144,7 @@ std::vector<Op> RandomSequence(std::mt19937& random, int length) {
                 break;
             }
             case 7:
-                ops.push_back({OpKind::Select, {}, Qt::Key_unknown, {}, pick(1001), pick(1001)});
+                ops.push_back(RandomPlace(random));
                 break;
             case 8:
                 ops.push_back({OpKind::Paste, someText(5)});
@@ -176,6 +185,26 @@ void Select(QLineEdit& field, const State& state) {
     } else {
         field.setSelection(state.anchor, state.cursor - state.anchor);
     }
+}
+
+// Two texts of thousands of characters said in a line: where they part, and
+// a few characters of each from there.
+std::string TextsCompared(const QString& field, const QString& expected) {
+    if (field == expected) {
+        return "the same text of " + std::to_string(field.size()) + " characters";
+    }
+    qsizetype at = 0;
+    while (at < field.size() && at < expected.size() && field[at] == expected[at]) {
+        ++at;
+    }
+    const qsizetype from = std::max<qsizetype>(0, at - 10);
+    const auto piece = [&](const QString& text) {
+        return (from > 0 ? "..." : "") + text.mid(from, 30).toStdString() +
+               (from + 30 < text.size() ? "..." : "");
+    };
+    return "field text of " + std::to_string(field.size()) + " characters, expected " +
+           std::to_string(expected.size()) + "; from character " + std::to_string(at) +
+           " on the field holds \"" + piece(field) + "\", expected \"" + piece(expected) + "\"";
 }
 
 void SetState(QLineEdit& field, const State& state) {
@@ -263,11 +292,16 @@ protected:
                 } else {
                     // The rule the field keeps at every Qt version: Qt's own
                     // field of 6.4 moves the same way, but deletes the next
-                    // character when the move selects nothing.
+                    // character when the move selects nothing. A held
+                    // selection the move would undo goes as it stands.
+                    const State held = StateOf(target);
                     if (op.key == Qt::Key_Backspace) {
                         target.cursorWordBackward(true);
                     } else {
                         target.cursorWordForward(true);
+                    }
+                    if (!target.hasSelectedText() && held.anchor != held.cursor) {
+                        Select(target, held);
                     }
                     if (target.hasSelectedText()) {
                         target.del();
@@ -312,10 +346,9 @@ protected:
             const State now = StateOf(Field());
             if (now != *expected) {
                 std::ostringstream out;
-                out << "after step " << i + 1 << ": field \"" << now.text.toStdString()
-                    << "\" cursor " << now.cursor << " anchor " << now.anchor << ", expected \""
-                    << expected->text.toStdString() << "\" cursor " << expected->cursor
-                    << " anchor " << expected->anchor;
+                out << "after step " << i + 1 << ": field cursor " << now.cursor << " anchor "
+                    << now.anchor << ", expected cursor " << expected->cursor << " anchor "
+                    << expected->anchor << "; " << TextsCompared(now.text, expected->text);
                 return out.str();
             }
             if (op.kind == OpKind::Undo) {

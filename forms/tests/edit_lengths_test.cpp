@@ -149,6 +149,14 @@ TEST_F(EditLengths, CtrlBackspaceAndCtrlDeleteRemoveAWord) {
          Keys({{Qt::Key_Backspace, kCtrl}}), Outcome{"one  three ", 4, 4}},
         {"Ctrl+Delete over a long selection", longWord, 4, 5008, Keys({{Qt::Key_Delete, kCtrl}}),
          Outcome{"one three ", 4, 4}},
+        // A move that would end on the selection's other end: the selection
+        // goes, as Delete and Backspace take it, and nothing beyond it.
+        {"Ctrl+Delete onto the selection's start", text, 8, 4, Keys({{Qt::Key_Delete, kCtrl}}),
+         Outcome{"one three ", 4, 4}},
+        {"Ctrl+Backspace onto the selection's end", text, 4, 6, Keys({{Qt::Key_Backspace, kCtrl}}),
+         Outcome{"one o three ", 4, 4}},
+        {"Ctrl+Delete onto a long selection's start", longWord, 5009, 8,
+         Keys({{Qt::Key_Delete, kCtrl}}), Outcome{"one two three ", 8, 8}},
         {"undone", text, 7, 7, Keys({{Qt::Key_Backspace, kCtrl}, {Qt::Key_Z, kCtrl}}),
          Outcome{text, 7, 7}},
     });

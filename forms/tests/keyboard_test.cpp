@@ -137,6 +137,20 @@ TEST_F(Pages, APageShownByAHandlerTakesTheFocusToItsFirstControl) {
     EXPECT_EQ(FocusWidget(), form->Next3->Widget());
 }
 
+// A handler may show a page while nothing has the focus (the window was just
+// activated, or the focused control went away): the page's first control
+// takes it, so the pupil's next Enter still presses its button.
+TEST_F(Pages, APageShownWhileNoControlHasTheFocusGivesItToItsFirstControl) {
+    FocusWidget()->clearFocus();
+    ASSERT_EQ(FocusWidget(), nullptr);
+    form->TabSheet2->Show();
+    forms::testing::Settle();
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet2);
+    EXPECT_EQ(FocusWidget(), form->Next2->Widget());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet3);
+}
+
 // Every program design declares its controls in tab order; this one does not,
 // so only the tab order itself can put the stops in sequence.
 TEST(TabOrder, FollowsTheDesignsTabOrderNotTheOrderOfCreation) {

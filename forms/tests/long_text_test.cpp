@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -412,4 +414,80 @@ TEST_F(LongText, ALongCaptionLooksAndMeasuresAsTheWholeText) {
         }
     }
     EXPECT_TRUE(inked) << "nothing drawn at the end";
+}
+
+// A long caption is drawn in pieces of about a thousand characters, each
+// shaped on its own: where a piece ends, a letter keeps its combining accent
+// and a character of two code units stays one, as the whole line draws them.
+TEST_F(LongText, ALongCaptionKeepsCharactersWholeAtItsPiecesEdges) {
+    QWidget* label = form->Caption->Widget();
+    // Fills the text so that the character `whole` stands at `at`, its last
+    // code unit at a piece's first place.
+    const auto placed = [](QString text, qsizetype at, const QString& whole) {
+        const QString filler = QStringLiteral("Закон Ома ");
+        while (text.size() < at) {
+            text += filler.at(text.size() % filler.size());
+        }
+        return text + whole;
+    };
+    const QString accented = QStringLiteral("E\u0301");  // an accent over a capital
+    const QString stressed = QStringLiteral("ж\u0301");
+    const QString bold = QString::fromUcs4(U"\U0001D400");  // mathematical bold A
+    // Pieces of 1024 code units, each carried on to the end of its last
+    // character: the edges below stand inside a character unless kept whole.
+    const qsizetype edges[] = {1024, 2049, 3074};
+    QString text = placed({}, edges[0] - 1, accented);
+    text = placed(text, edges[1] - 1, bold);
+    text = placed(text, edges[2] - 1, stressed + stressed);
+    text = placed(text, 5000, {});
+    ASSERT_TRUE(text.at(edges[0]).isMark() && text.at(edges[1]).isLowSurrogate() &&
+                text.at(edges[2]).isMark());
+    // Large enough that a displaced accent is more than a pixel or two.
+    QFont large = label->font();
+    large.setPixelSize(32);
+    label->setFont(large);
+    form->Caption->SetCaption(text.toStdString());
+    forms::testing::Settle();
+
+    QFont plain = label->font();
+    plain.setUnderline(false);
+    QTextLayout whole(text, plain);
+    whole.beginLayout();
+    QTextLine line = whole.createLine();
+    line.setLineWidth(1 << 24);
+    whole.endLayout();
+    const QImage shown = label->grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    for (const qsizetype edge : edges) {
+        SCOPED_TRACE("the piece edge at character " + std::to_string(edge));
+        // The line as drawn whole, around the edge, on the label's own
+        // background, with room for a rounding apart by a pixel or two.
+        constexpr int kDrift = 2;
+        const int left = static_cast<int>(line.cursorToX(static_cast<int>(edge))) - 48;
+        const QRect around(left, 0, 96, label->height());
+        QImage expected((around.size() + QSize(2 * kDrift, 0)) * scale, shown.format());
+        expected.setDevicePixelRatio(scale);
+        expected.fill(shown.pixel(0, 0));
+        QPainter painter(&expected);
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        whole.draw(&painter, QPointF(kDrift - left, 0));
+        painter.end();
+        const QImage drawn = shown.copy(QRect(around.topLeft() * scale, around.size() * scale));
+        // The best match; a broken character differs in whole strokes, a
+        // displaced accent or an overlap of two pieces in dozens of pixels.
+        int fewest = drawn.width() * drawn.height();
+        for (int shift = 0; shift <= 2 * kDrift * scale; ++shift) {
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const int a = drawn.pixelColor(x, y).lightness();
+                    const int b = expected.pixelColor(x + shift, y).lightness();
+                    differing += std::abs(a - b) > 96 ? 1 : 0;
+                }
+            }
+            fewest = std::min(fewest, differing);
+        }
+        EXPECT_LE(fewest, 8) << fewest << " of " << drawn.width() * drawn.height()
+                             << " pixels differ from the whole line's at best";
+    }
 }

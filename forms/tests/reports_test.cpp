@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "forms/testing.h"
@@ -50,6 +51,64 @@ TEST_F(Reports, ShowMessageHasNoIconAndOneOkButton) {
     EXPECT_FALSE(boxes[0].StopIcon);
     EXPECT_EQ(boxes[0].Buttons, (std::vector<std::string>{"OK"}));
     EXPECT_TRUE(form->Visible());
+}
+
+// Where the stop icon's red is drawn within `area` of a box's picture.
+QRect DrawnRed(const QImage& picture, const QRect& area) {
+    QRect red;
+    const qreal scale = picture.devicePixelRatio();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = picture.pixelColor(QPoint(x, y) * scale);
+            if (colour.red() > 150 && colour.green() < 90 && colour.blue() < 90) {
+                red |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return red;
+}
+
+// A report of several lines: each line as its own row under the one before,
+// the stop icon beside the first of them, and a box as wide as the widest
+// line needs, not as all the lines laid end to end.
+TEST_F(Reports, AReportOfSeveralLinesShowsThemUnderTheIconsTopRow) {
+    const std::string message =
+        "Сбой при расчёте:\nполе 1 пусто\nполе 2 пусто\nполе 3 пусто\nпопробуйте снова";
+    QRect icon;
+    QRect text;
+    QRect box;
+    int widestLine = 0;
+    int lineHeight = 0;
+    std::vector<SeenBox> boxes = AnswerBoxes(
+        [&] { app.app.ShowException(std::runtime_error(message)); }, 10'000,
+        [&](QWidget* shown) {
+            box = shown->rect();
+            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull()) {
+                    icon = DrawnRed(shown->grab().toImage(), label->geometry());
+                } else {
+                    text = label->geometry();
+                    const QFontMetrics metrics(label->font());
+                    lineHeight = metrics.lineSpacing();
+                    for (const QString& line : QString::fromStdString(message).split('\n')) {
+                        widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+                    }
+                }
+            }
+        });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, message + ".");
+    EXPECT_TRUE(boxes[0].StopIcon);
+    EXPECT_TRUE(boxes[0].TextWhole) << "every line in view";
+    ASSERT_FALSE(icon.isNull()) << "no icon shown";
+    ASSERT_FALSE(text.isNull()) << "no text shown";
+    EXPECT_GE(text.height(), 5 * lineHeight) << "five lines, one under the other";
+    EXPECT_LE(icon.right(), text.left()) << "the icon stands left of the text";
+    EXPECT_LE(std::abs(icon.top() - text.top()), lineHeight / 2)
+        << "the icon stands beside the first line, at " << icon.top() << " for text at "
+        << text.top();
+    EXPECT_LE(box.width(), icon.width() + widestLine + 200)
+        << "a box of " << box.width() << " px for lines of at most " << widestLine << " px";
 }
 
 TEST_F(Reports, AMillionCharacterMessageIsShownWhole) {

@@ -182,6 +182,56 @@ TEST_F(Undo, ARunOfTypingIsOneChange) {
     }
 }
 
+// Undo, the undo of an undo and a new change, in every order, on a short
+// text and behind a long one: the one level always holds the last change,
+// whether that was an edit or an undo. Steps: a digit is typed, "z" is
+// Ctrl+Z, "b" Backspace, "<" the Left arrow.
+TEST_F(Undo, EveryOrderOfUndosAndChangesKeepsTheLastOne) {
+    const struct {
+        const char* Steps;
+        QString Shown;      // the text's end after the steps
+        QString AfterUndo;  // and after one more Ctrl+Z
+    } orders[] = {
+        {"z", "12,5", "12,5"},        {"6z", "12,5", "12,56"},      {"6zz", "12,56", "12,5"},
+        {"6zzz", "12,5", "12,56"},    {"67z", "12,5", "12,567"},    {"6z7", "12,57", "12,5"},
+        {"6z7z", "12,5", "12,57"},    {"6z7zz", "12,57", "12,5"},   {"6z78", "12,578", "12,5"},
+        {"6zz7", "12,567", "12,56"},  {"6zz7z", "12,56", "12,567"}, {"6zz7zz", "12,567", "12,56"},
+        {"6zzz7", "12,57", "12,5"},   {"6<7", "12,576", "12,56"},   {"6z<7", "12,75", "12,5"},
+        {"6zz<7", "12,576", "12,56"}, {"6b", "12,5", "12,56"},      {"6zb", "12,", "12,5"},
+        {"6zzb", "12,5", "12,56"},    {"bz6", "12,56", "12,5"},     {"bzz6", "12,6", "12,"},
+    };
+    QString longStart(5000, QLatin1Char('0'));
+    for (const QString& before : {QString(), longStart}) {
+        for (const auto& order : orders) {
+            SCOPED_TRACE(std::string(order.Steps) +
+                         (before.isEmpty() ? "" : " behind 5000 digits"));
+            form->Edit1->SetText((before + "12,5").toStdString());
+            form->Edit1->SetFocus();
+            Field().setCursorPosition(static_cast<int>(before.size()) + 4);
+            for (const char step : std::string_view(order.Steps)) {
+                if (step == 'z') {
+                    Press(Qt::Key_Z, Qt::ControlModifier);
+                } else if (step == 'b') {
+                    Press(Qt::Key_Backspace);
+                } else if (step == '<') {
+                    Press(Qt::Key_Left);
+                } else {
+                    Press(static_cast<Qt::Key>(step));
+                }
+            }
+            // The digits in front are never touched; the failure shows the end only.
+            const auto end = [&] {
+                EXPECT_TRUE(Field().text().startsWith(before)) << "the text in front was changed";
+                return Field().text().mid(before.size());
+            };
+            EXPECT_EQ(end(), order.Shown);
+            Press(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(end(), order.AfterUndo) << "after one more Ctrl+Z";
+            ExpectNoFieldHistory();
+        }
+    }
+}
+
 TEST_F(Undo, KeepsOnlyTheLastOfManyChanges) {
     Start();
     QApplication::clipboard()->setText(QString(1000, '9'));

@@ -11,10 +11,15 @@ trap 'rm -rf "$scratch"' EXIT
 check() {  # expected-regex env-arguments...
     local expected=$1 output status
     shift
+    # A program that starts after all would run until killed: ten seconds do.
     output=$(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        XDG_RUNTIME_DIR="$scratch" "$@" "$program" 2>&1 </dev/null)
+        XDG_RUNTIME_DIR="$scratch" "$@" timeout -k 2 10 "$program" 2>&1 </dev/null)
     status=$?
-    if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] ||
+    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+        echo "FAIL with $*: still running after 10 s instead of refusing to start; it printed:"
+        printf '%s\n' "$output"
+        failures=$((failures + 1))
+    elif [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] ||
         ! [[ $output =~ ^"$name: ".*($expected) ]]; then
         echo "FAIL with $*: status $status, output:"
         printf '%s\n' "$output"

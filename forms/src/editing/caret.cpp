@@ -33,8 +33,11 @@ Caret AfterArrow(QStringView text, Caret caret, Step step, bool right, bool sele
 }
 
 Caret WordDeletion(QStringView text, Caret caret, bool forward) {
-    return MovedTo(caret, forward ? NextWord(text, caret.Cursor) : PreviousWord(text, caret.Cursor),
-                   true);
+    const Caret moved = MovedTo(
+        caret, forward ? NextWord(text, caret.Cursor) : PreviousWord(text, caret.Cursor), true);
+    // A held selection that the word move would undo is deleted as it stands,
+    // as Delete and Backspace delete it: never nothing, never a character beyond.
+    return moved.HasSelection() || !caret.HasSelection() ? moved : caret;
 }
 
 std::pair<qsizetype, qsizetype> DeleteRange(QStringView text, Caret caret) {

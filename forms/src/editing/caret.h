@@ -44,7 +44,8 @@ Caret AfterArrow(QStringView text, Caret caret, Step step, bool right, bool sele
                  ArrowRules rules);
 
 // What Ctrl+Delete (`forward`) or Ctrl+Backspace selects before it deletes
-// the selection: the selection's moving end goes a word on, in the text's order.
+// the selection: the selection's moving end goes a word on, in the text's
+// order; a held selection that this would leave empty stays as it is.
 Caret WordDeletion(QStringView text, Caret caret, bool forward);
 
 // What Delete removes, [first, second): the selection, or else the grapheme

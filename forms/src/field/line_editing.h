@@ -43,7 +43,8 @@ private:
     // The right (or left) arrow, by a character or a word, selecting when `select`.
     void Arrow(Step step, bool right, bool select);
     // Ctrl+Delete and Ctrl+Backspace: the selection's moving end goes a word
-    // on, as Qt's field of Debian 12 does it, then the selection goes.
+    // on, as Qt's field of Debian 12 does it, then the selection goes; a held
+    // selection that the move would empty goes as it stands.
     void DeleteWord(bool forward);
     // Removes [from, to) as one change, copying it first when `copy`.
     void Remove(qsizetype from, qsizetype to, bool copy);

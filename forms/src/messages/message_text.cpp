@@ -37,8 +37,12 @@ QWidget* MessageTextWidget(const QString& text, int width, int height) {
             label->setObjectName(QStringLiteral("forms_message_text"));
             label->setText(kLeftToRightMark + wrappable);
             label->setMaximumWidth(width);
-            // A short text keeps its natural one-line width.
-            label->setMinimumWidth(std::min(metrics.horizontalAdvance(text) + 2, width));
+            // A short text keeps its natural width, that of its widest line.
+            int natural = 0;
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
+                natural = std::max(natural, metrics.horizontalAdvance(line));
+            }
+            label->setMinimumWidth(std::min(natural + 2, width));
             return label;
         }
         delete label;

@@ -11,6 +11,9 @@ namespace forms {
 namespace {
 
 constexpr qsizetype kPieceLength = 1024;
+// A text of a million different letter pairs (random ideographs, say) would
+// take seconds to measure pair by pair; pairs past this many count unkerned.
+constexpr qsizetype kMostKernedPairs = 1 << 16;
 
 // Pieces end neither inside a surrogate pair nor before a combining mark.
 qsizetype PieceEnd(const QString& text, qsizetype end) {
@@ -31,13 +34,17 @@ void PiecewiseCaption::Set(const QString& text, const QFont& font) {
         text_.clear();
         return;
     }
-    // Shaping ten million characters takes seconds; the sum of the characters'
-    // own advances, each measured once, is as wide within kerning.
+    // Shaping ten million characters takes seconds; the characters' own
+    // advances and the kerning of each pair, each measured once, add up to
+    // the shaped width, so that each piece, shaped alone, meets the next.
     const QFontMetricsF metrics(font);
     QHash<char32_t, qreal> advances;
+    QHash<quint64, qreal> kernings;
+    const auto codeAt = [&](qsizetype at, qsizetype length) -> char32_t {
+        return length == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+    };
     const auto advanceOf = [&](qsizetype at, qsizetype length) {
-        const char32_t code =
-            length == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        const char32_t code = codeAt(at, length);
         auto known = advances.constFind(code);
         if (known == advances.constEnd()) {
             const qreal advance =
@@ -46,7 +53,25 @@ void PiecewiseCaption::Set(const QString& text, const QFont& font) {
         }
         return *known;
     };
+    const auto kerningOf = [&](qsizetype before, qsizetype at, qsizetype length) {
+        if (text[before].isMark() || text[at].isMark()) {
+            return qreal{0};
+        }
+        const qsizetype beforeLength = at - before;
+        const quint64 pair = quint64{codeAt(before, beforeLength)} << 32 | codeAt(at, length);
+        auto known = kernings.constFind(pair);
+        if (known == kernings.constEnd()) {
+            if (kernings.size() >= kMostKernedPairs) {
+                return qreal{0};
+            }
+            known = kernings.insert(
+                pair, metrics.horizontalAdvance(text.mid(before, beforeLength + length)) -
+                          advanceOf(before, beforeLength) - advanceOf(at, length));
+        }
+        return *known;
+    };
     qreal left = 0;
+    qsizetype previous = -1;  // where the character before began
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = PieceEnd(text, std::min(text.size(), start + kPieceLength));
         starts_.push_back(start);
@@ -54,7 +79,12 @@ void PiecewiseCaption::Set(const QString& text, const QFont& font) {
         for (qsizetype at = start; at < end;) {
             const qsizetype length =
                 text[at].isHighSurrogate() && at + 1 < end && text[at + 1].isLowSurrogate() ? 2 : 1;
+            // Across a piece's edge too: it moves the next piece as it would the letter.
+            if (previous >= 0) {
+                left += kerningOf(previous, at, length);
+            }
             left += advanceOf(at, length);
+            previous = at;
             at += length;
         }
         start = end;

@@ -39,12 +39,17 @@ TEST_P(ComputeShowsResult, WithTheModePrefix) {
 INSTANTIATE_TEST_SUITE_P(Table, ComputeShowsResult, testing::ValuesIn(CalculationCases()),
                          test_support::RowName());
 // Pasted, not typed: the key rule lets no pupil type the exponent.
-INSTANTIATE_TEST_SUITE_P(Pasted, ComputeShowsResult,
-                         testing::Values(CalculationCase{"LargestDoubleDoubledThenHalved",
-                                                         CalcMode::Resistivity,
-                                                         "1,7976931348623157e308", "2", "2",
-                                                         "Удельное сопротивление: 1,798E308"}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, ComputeShowsResult,
+    testing::Values(CalculationCase{"LargestDoubleDoubledThenHalved", CalcMode::Resistivity,
+                                    "1,7976931348623157e308", "2", "2",
+                                    "Удельное сопротивление: 1,798E308"},
+                    // (2^55 - 3) * 2^969, a quotient above the largest
+                    // double that still rounds down to it.
+                    CalculationCase{"JustBelowTheOverflowLimit", CalcMode::Resistivity, "5",
+                                    "7205759403792793", "2,004168360008973e-292",
+                                    "Удельное сопротивление: 1,798E308"}),
+    test_support::RowName());
 
 struct ZeroCase {
     const char* Name;
@@ -159,6 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
          Failure::Overflow,
          kOverflow},
         {"TinyDivisor", CalcMode::Resistance, {"1e-320", "1", "1"}, Failure::Overflow, kOverflow},
+        // (2^27 + 1) * (2^27 - 1) / 2^-970 is exactly halfway between the
+        // largest double and 2^1024, and so rounds to infinity.
+        {"ExactlyAtTheOverflowLimit",
+         CalcMode::Resistivity,
+         {"134217729", "134217727", "1,0020841800044864e-292"},
+         Failure::Overflow,
+         kOverflow},
         {"NegativeQuotientBeyondRange",
          CalcMode::Length,
          {"-1,7976931348623157e308", "2", "1"},
