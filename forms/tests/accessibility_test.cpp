@@ -251,6 +251,34 @@ TEST_F(QuestionPagesTest, APageSitsInANamelessPane) {
     EXPECT_EQ(stack->text(QAccessible::Name), "");
 }
 
+// The tab row tells the tab shown by its state and offers no selection: a
+// screen reader that read the row's selection after a page turn would move
+// its focus from the page's first control to the tab and read the page again.
+TEST_F(QuestionPagesTest, TheTabRowTellsThePageShownAndOffersNoSelection) {
+    QTabBar* bar =
+        static_cast<QTabWidget*>(form->Page1->Widget()->parentWidget()->parentWidget())->tabBar();
+    QAccessibleInterface* row = Accessible(bar);
+    EXPECT_EQ(row->role(), QAccessible::PageTabList);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    EXPECT_EQ(row->interface_cast(QAccessible::SelectionInterface), nullptr);
+#endif
+    ASSERT_EQ(row->childCount(), 2);
+    form->Page2->Show();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* tab = row->child(i);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), QString::number(i + 1));
+        EXPECT_EQ(tab->state().selected, i == 1);
+        EXPECT_EQ(tab->parent(), row);
+        EXPECT_EQ(row->indexOfChild(tab), i);
+        EXPECT_EQ(row->child(i), tab);  // the same interface each time
+    }
+    EXPECT_EQ(row->text(QAccessible::Name), "2");
+    row->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form->Page1->Widget()->isVisible());
+}
+
 TEST_F(SpokenFormTest, ACaptionSpokenInMoreWordsKeepsItsLineAndIsHeardWhole) {
     form->Result->SetCaption("R = 5,00", "R = 5,00 Ом");
     EXPECT_EQ(form->Result->Caption(), "R = 5,00");

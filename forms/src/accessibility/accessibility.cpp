@@ -101,7 +101,9 @@ public:
         return name.isEmpty() || prompt.isEmpty() ? name + prompt
                                                   : name + QLatin1Char(' ') + prompt;
     }
-    using QAccessibleWidget::text;
+    QString text(int startOffset, int endOffset) const override {
+        return ReadOnlyText::text(startOffset, endOffset);
+    }
     QAccessible::Role role() const override {
         return Description() != nullptr ? QAccessible::Dialog : QAccessible::Window;
     }
