@@ -370,8 +370,8 @@ def walk_wirecalc(desktop, program, texts):
 
     # Down moves through the four switches in their order, then back to the first.
     for index in [1, 2, 3, 0]:
-        switch, captions, result, zero = modes[index][0], \
-            [c.strip() for c in modes[index][1:4]], modes[index][4], modes[index][5]
+        switch, result = modes[index][0], modes[index][4]
+        captions = [c.strip() for c in modes[index][1:4]]
         label = f"Down to the switch {switch!r}"
         said = walk.step(label, ["Down"])
         walk.once(label, said, switch)
