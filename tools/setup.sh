@@ -8,11 +8,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${OHMKIT_JOBS:-$(nproc)}  # the clang build runs beside the others with as many
 
-# What building and running the programs needs: compiler, build tools, Qt, the
-# X headers the window layer reads X's events with, and the fonts and
-# translations the windows use.
+# What building and running the programs needs: compiler, build tools (with
+# dpkg-buildflags, the release's build flags), Qt, the X headers the window
+# layer reads X's events with, and the fonts and translations the windows use.
 run_packages=(
-    cmake ninja-build g++ pkg-config libxcb1-dev
+    cmake ninja-build g++ pkg-config dpkg-dev libxcb1-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter
 )
@@ -20,11 +20,12 @@ run_packages=(
 formatter=clang-format-19
 # What the tests add: a second compiler with libFuzzer and the sanitizers'
 # run-time (unversioned, so each release brings its own), the test libraries,
-# a headless X server and the tools that check the installation and the package.
+# a headless X server and the tools that check the installation and the package
+# (hardening-check comes with devscripts).
 test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev file lintian
+    xvfb xauth x11-utils desktop-file-utils appstream file lintian devscripts blhc
     # the spoken road: a desktop with a window manager and the buses, the
     # screen reader with its speech server and voice, and keys typed into it
     openbox dbus-x11 at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a scratch folder and checks its fields and
-# contents; it is never installed here.
+# Builds the Debian package and its debug package into a scratch folder and
+# checks their fields and contents, how the programs are stripped and hardened,
+# and what lintian says; nothing is installed here.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=binary_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/binary_checks.sh"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
@@ -11,13 +14,18 @@ mkdir -p "$work_dir"
     exit 1
 }
 
-# The README tells users this exact file name.
-deb=$work_dir/ohmkit_${OHMKIT_VERSION}_$(dpkg --print-architecture).deb
-if [ ! -f "$deb" ]; then
-    echo "FAIL: no $(basename "$deb"); cpack made:"
-    ls "$work_dir"
-    exit 1
-fi
+# The README tells users this exact file name; the debug package is named as
+# Debian's builds name theirs.
+arch=$(dpkg --print-architecture)
+deb=$work_dir/ohmkit_${OHMKIT_VERSION}_$arch.deb
+dbgsym=$work_dir/ohmkit-dbgsym_${OHMKIT_VERSION}_$arch.deb
+for package in "$deb" "$dbgsym"; do
+    if [ ! -f "$package" ]; then
+        echo "FAIL: no $(basename "$package"); cpack made:"
+        ls "$work_dir"
+        exit 1
+    fi
+done
 dpkg-deb --info "$deb"
 
 field() {
@@ -36,7 +44,7 @@ depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     grep -qxF -e "$package" -e "${package}t64" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
-for package in qt6-qpa-plugins qt6-translations-l10n \
+for package in qt6-qpa-plugins qt6-translations-l10n hicolor-icon-theme \
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-sil-andika fonts-inter; do
     grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
@@ -63,6 +71,11 @@ changelog=$unpacked/usr/$docdir/changelog.gz
 if [ -f "$changelog" ]; then
     version=$(zcat "$changelog" | dpkg-parsechangelog --file - --show-field Version)
     [ "$version" = "$OHMKIT_VERSION" ] || fail "the changelog's latest entry is $version"
+    # Built on a release for that release.
+    distribution=$(zcat "$changelog" | dpkg-parsechangelog --file - --show-field Distribution)
+    codename=$(sed -n 's/^VERSION_CODENAME="\{0,1\}\([a-z0-9-]*\)"\{0,1\}$/\1/p' /etc/os-release 2>/dev/null)
+    codename=${codename:-unstable}
+    [ "$distribution" = "$codename" ] || fail "the changelog names $distribution, the package is built on $codename"
 fi
 for page in "$unpacked/usr/$mandir"/man1/*.1.gz "$unpacked/usr/$mandir"/*/man1/*.1.gz; do
     [ -f "$page" ] || continue
@@ -70,8 +83,21 @@ for page in "$unpacked/usr/$mandir"/man1/*.1.gz "$unpacked/usr/$mandir"/*/man1/*
         fail "${page#"$unpacked"/} is not headed ohmkit $OHMKIT_VERSION"
 done
 
-# Debian's own checker knows many more rules; its errors and warnings fail the
-# package, its notes (I:) are only shown.
-echo "lintian $(basename "$deb")"
-lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings"
+check_debug_package "$unpacked" "$dbgsym"
+# What follows holds for the packages as they are shipped, built by the
+# release's compiler with its flags; a sanitizer or clang build has others.
+if [ "${OHMKIT_HARDENED:-0}" != 1 ]; then
+    echo "hardening and lintian not checked: this build is not made as the package's is"
+    finish
+    exit 0
+fi
+check_hardening "$unpacked"
+
+# Debian's own checker knows many more rules; any tag it shows, down to its
+# notes and pedantic remarks, fails the packages, explained.
+echo "lintian $(basename "$deb") $(basename "$dbgsym")"
+report=$(lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic \
+    "$deb" "$dbgsym" 2>&1) && status=0 || status=$?
+grep -v '^running with root privileges' <<<"$report" || true
+[ "$status" -eq 0 ] || fail "lintian shows the tags above (status $status)"
 finish
