@@ -31,7 +31,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # Orca allows one instance per user on a machine, so runs on one machine take
 # turns; the lock's folder is shared with the Debian roots of tools/debian-root.sh.
 LOCK_DIR = "/run/lock/ohmkit"
-SETTLE = 0.7  # seconds of silence that end a step's speech
+SETTLE = 0.8  # seconds of silence that end a step's speech
+# A window that appears is read in more pieces, which a loaded machine spreads
+# further apart; what came late would count as the next step's.
+WINDOW_SETTLE = 2.0
 STEP_LIMIT = 6.0  # seconds a step may take to start speaking before it stalls
 NAME = "Petya"  # typed through xdotool, which cannot type Cyrillic on every release
 
@@ -97,8 +100,8 @@ class Transcript:
                     found.append(text)
         return found
 
-    def listen(self, expect_speech=True, limit=STEP_LIMIT):
-        """Everything said until SETTLE seconds pass in silence."""
+    def listen(self, expect_speech=True, limit=STEP_LIMIT, settle=SETTLE):
+        """Everything said until `settle` seconds pass in silence."""
         said = []
         start = last = time.monotonic()
         while True:
@@ -108,9 +111,9 @@ class Transcript:
             if new:
                 said += new
                 last = now
-            if said and now - last >= SETTLE:
+            if said and now - last >= settle:
                 return said
-            if not said and now - start >= (limit if expect_speech else SETTLE + 0.5):
+            if not said and now - start >= (limit if expect_speech else settle + 0.5):
                 if expect_speech:
                     raise Stalled()
                 return said
@@ -237,9 +240,12 @@ class Walk:
         self.steps = []  # (label, utterances)
         self.faults = []
 
-    def step(self, label, keys=(), expect_speech=True):
+    def step(self, label, keys=(), expect_speech=True, window=False):
+        """Presses the keys and returns what was said, normalised; `window`:
+        a window appears."""
         self.desktop.keys(*keys)
-        said = self.desktop.transcript.listen(expect_speech)
+        said = self.desktop.transcript.listen(expect_speech,
+                                              settle=WINDOW_SETTLE if window else SETTLE)
         self.steps.append((label, said))
         return normalised(" ".join(said))
 
@@ -286,14 +292,14 @@ UNCHECKED = re.compile(r"\bnot (selected|checked)\b")
 def walk_voltquiz(desktop, program, texts):
     walk = Walk(desktop, "voltquiz")
     desktop.run_program(program)
-    said = walk.step("start")
+    said = walk.step("start", window=True)
     walk.once("start", said, "Желаете пройти тестирование", "Да")
     walk.nothing_twice("start")
     said = walk.step("Tab to Нет", ["Tab"])
     walk.once("Tab to Нет", said, "Нет")
     said = walk.step("Shift+Tab to Да", ["shift+Tab"])
     walk.once("Shift+Tab to Да", said, "Да")
-    said = walk.step("Да pressed: name window", ["space"])
+    said = walk.step("Да pressed: name window", ["space"], window=True)
     walk.once("Да pressed: name window", said, "Введите свое имя")
     walk.nothing_twice("Да pressed: name window")
     walk.step("name typed", [f"type:{NAME}"], expect_speech=False)
@@ -308,7 +314,7 @@ def walk_voltquiz(desktop, program, texts):
         name, question, button, options = page[0], page[1], page[2], page[3:]
         if number == 1:
             label = "page 1: start button pressed by Enter"
-            said = walk.step(label, ["Return"])
+            said = walk.step(label, ["Return"], window=True)
             # The window tells its question; the focus is on the tab row.
             heard = said
             walk.nothing_twice(label)
@@ -319,7 +325,7 @@ def walk_voltquiz(desktop, program, texts):
             by_button = number % 2 == 0
             label = (f"page {number}: turned by the page button" if by_button
                      else f"page {number}: turned by Ctrl+Tab")
-            said = walk.step(label, ["space" if by_button else "ctrl+Tab"])
+            said = walk.step(label, ["space" if by_button else "ctrl+Tab"], window=True)
             heard = said
             walk.never(label, said, "the tab row is heard after a page turn", "page tab")
         walk.nothing_twice(label)
@@ -343,7 +349,7 @@ def walk_voltquiz(desktop, program, texts):
         walk.never(label, said, "said again on leaving the options", question, "Варианты ответа")
     percent, grade, verdict = texts["result"]
     label = "last page button pressed: result window"
-    said = walk.step(label, ["space"])
+    said = walk.step(label, ["space"], window=True)
     walk.once(label, said, "Процент выполнения", percent, "Ваша оценка", grade, verdict)
     walk.nothing_twice(label)
     return walk
@@ -353,7 +359,7 @@ def walk_wirecalc(desktop, program, texts):
     walk = Walk(desktop, "wirecalc")
     modes = texts["modes"]
     desktop.run_program(program)
-    said = walk.step("start")
+    said = walk.step("start", window=True)
     walk.once("start", said, modes[0][0])
     walk.nothing_twice("start")
     all_captions = {c.strip() for mode in modes for c in mode[1:4]}
@@ -416,11 +422,11 @@ def walk_wirecalc(desktop, program, texts):
     label = "Enter with a zero divisor: message box"
     desktop.keys("End", "shift+Home", "type:0")
     desktop.transcript.listen(expect_speech=False)
-    said = walk.step(label, ["Return"])
+    said = walk.step(label, ["Return"], window=True)
     walk.once(label, said, modes[0][5], "OK")
     walk.nothing_twice(label)
     label = "message box closed"
-    said = walk.step(label, ["Return"])
+    said = walk.step(label, ["Return"], window=True)
     walk.once(label, said, modes[0][3].strip())
     return walk
 
