@@ -28,7 +28,7 @@ test_packages=(
     xvfb xauth x11-utils desktop-file-utils appstream file lintian devscripts blhc
     # the spoken road: a desktop with a window manager and the buses, the
     # screen reader with its speech server and voice, and keys typed into it
-    openbox dbus-x11 at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng
+    openbox dbus-daemon at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng
     espeak-ng xdotool
 )
 

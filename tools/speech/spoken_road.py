@@ -12,7 +12,7 @@ said at each step) and Orca's whole log. A walk whose speech stalls (nothing
 said where something must be, as a loaded machine's speech server can make
 it) is walked once more, and the report says so.
 
-Needs: xvfb openbox dbus-x11 at-spi2-core orca speech-dispatcher
+Needs: xvfb openbox dbus-daemon at-spi2-core orca speech-dispatcher
 speech-dispatcher-espeak-ng espeak-ng xdotool (tools/setup.sh test installs
 them).
 """
@@ -150,11 +150,13 @@ class Desktop:
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0", LANG="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
         self._spawn(["openbox", "--sm-disable"])
-        bus = subprocess.run(["dbus-launch", "--sh-syntax"], env=env, capture_output=True,
-                             text=True, check=True).stdout
-        for key, value in re.findall(r"^(\w+)='?([^';]*)'?;", bus, re.M):
-            env[key] = value
-        self.bus_pid = int(env["DBUS_SESSION_BUS_PID"])
+        # A session bus of its own, started directly: with dbus-x11 installed,
+        # programs started on a display without a bus would share one started
+        # for them, whose accessibility bus races and is reported by Qt.
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1"], env=env, capture_output=True, text=True,
+                             check=True).stdout.split()
+        env["DBUS_SESSION_BUS_ADDRESS"], self.bus_pid = bus[0], int(bus[1])
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         time.sleep(0.5)
         conf = os.path.join(self.home, "speechd")
