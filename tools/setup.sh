@@ -20,16 +20,17 @@ run_packages=(
 formatter=clang-format-19
 # What the tests add: a second compiler with libFuzzer and the sanitizers'
 # run-time (unversioned, so each release brings its own), the test libraries,
-# a headless X server and the tools that check the installation and the package
+# a headless X server with a window manager for the tests of frames and
+# placement, a session bus of their own for the desktop-settings test, and the
+# tools that check the installation and the package
 # (hardening-check comes with devscripts).
 test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils desktop-file-utils appstream file lintian devscripts blhc
-    # the spoken road: a desktop with a window manager and the buses, the
-    # screen reader with its speech server and voice, and keys typed into it
-    openbox dbus-daemon at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng
-    espeak-ng xdotool
+    dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream file lintian devscripts blhc
+    # the spoken road: the accessibility bus, the screen reader with its speech
+    # server and voice, and keys typed into the programs
+    at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 
 installed() {
@@ -147,7 +148,7 @@ case "${1:-}" in
         build release
         # One test at a time: each adds the faces it drew in to its folder's list.
         OHMKIT_UPDATE_REFERENCES=1 ctest --test-dir "$root/build/release" --timeout 300 \
-            -R 'Rendered\.LooksAsItsReference' | grep -v '^ *Start'
+            -R '\.LooksAsItsReference/' | grep -v '^ *Start'
         ;;
     *)
         echo "usage: $0 run voltquiz|wirecalc | $0 test | $0 references" >&2

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -13,12 +14,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <sstream>
 
+#include "contrast/desktop_contrast.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -155,6 +160,11 @@ std::string WhatStillShows() {
 
 void SetScreenReaderRunning(bool running) {
     ScreenReader::Override(running);
+}
+
+void SetHighContrastRequested(bool requested) {
+    DesktopContrast::Override(requested);
+    Settle();
 }
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action, int watchdogMs,
@@ -315,6 +325,61 @@ void ExpectOnScreenWithScrollBarsOnlyWhereNeeded(TForm* form) {
     EXPECT_TRUE(fits ? screen.contains(frame) : screen.contains(frame.topLeft()))
         << "frame at " << frame.x() << "," << frame.y() << ", " << frame.width() << " x "
         << frame.height() << " on a screen of " << screen.width() << " x " << screen.height();
+}
+
+namespace {
+
+// Where a rectangle of the widget stands on the screen, in its pixels: Qt
+// keeps a screen's top left and counts the rest in the program's pixels.
+QRect OnTheScreen(const QWidget* widget, const QRect& local) {
+    const QPoint origin = widget->screen()->geometry().topLeft();
+    const qreal scale = widget->devicePixelRatioF();
+    const QPointF at = QPointF(widget->mapToGlobal(local.topLeft()) - origin) * scale + origin;
+    return QRectF(at, QSizeF(local.size()) * scale).toAlignedRect();
+}
+
+std::string Described(const QRect& rect) {
+    return std::to_string(rect.width()) + "×" + std::to_string(rect.height()) + " at " +
+           std::to_string(rect.x()) + "," + std::to_string(rect.y());
+}
+
+void ExpectNear(const std::string& what, const QRect& told, const QRect& shown) {
+    const bool near = std::abs(told.left() - shown.left()) <= 1 &&
+                      std::abs(told.top() - shown.top()) <= 1 &&
+                      std::abs(told.right() - shown.right()) <= 1 &&
+                      std::abs(told.bottom() - shown.bottom()) <= 1;
+    EXPECT_TRUE(near) << what << " tells assistive tools " << Described(told) << " where it stands "
+                      << Described(shown) << " on the screen";
+}
+
+}  // namespace
+
+void ExpectAccessibleRectsOnTheScreen(TForm* form) {
+    SCOPED_TRACE(form->Name());
+    QWidget* window = form->Widget();
+    Settle();
+    ExpectNear("the window", QAccessible::queryAccessibleInterface(window)->rect(),
+               OnTheScreen(window, window->rect()));
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->objectName().isEmpty() ||
+            widget->objectName().startsWith(QLatin1String("qt_"))) {
+            continue;  // the controls of the design bear its names
+        }
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        if (control == nullptr) {
+            continue;
+        }
+        const std::string name = widget->objectName().toStdString();
+        ExpectNear(name, control->rect(), OnTheScreen(widget, widget->rect()));
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            QTabBar* bar = tabs->tabBar();
+            QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+            for (int i = 0; i < bar->count() && i < barInterface->childCount(); ++i) {
+                ExpectNear(name + "'s tab " + bar->tabText(i).toStdString(),
+                           barInterface->child(i)->rect(), OnTheScreen(bar, bar->tabRect(i)));
+            }
+        }
+    }
 }
 
 void ExpectDesignedWidths(const std::vector<DesignedLabel>& labels) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 #include <string>
@@ -61,7 +62,9 @@ TEST(CommandLine, QtOptionsChangeNothing) {
     // The platform's frame is its own; the designed place and a size far from 50x40 hold.
     EXPECT_EQ(form->Widget()->frameGeometry().topLeft(), QPoint(120, 80));
     EXPECT_GT(form->Widget()->height(), 150);
-    EXPECT_EQ(QApplication::style()->name().toStdString(), "windows");
+    const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr) << "not the layer's classic style";
+    EXPECT_EQ(style->baseStyle()->name().toStdString(), "windows");
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     form->Close();
 }

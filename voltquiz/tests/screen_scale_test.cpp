@@ -35,6 +35,25 @@ TEST_F(Screens, EveryWindowLiesOnTheScreenWithScrollBarsOnlyWhereNeeded) {
     });
 }
 
+// What a magnifier that follows the focus, or a screen reader's review,
+// takes from each control: its place and size on the screen.
+TEST_F(Screens, EveryControlTellsAssistiveToolsWhereItIsOnTheScreen) {
+    ExpectProgramEndsBy([] {
+        forms::testing::ExpectAccessibleRectsOnTheScreen(Form1);
+        forms::testing::Click(Form1->Button1->Widget());
+        forms::testing::ExpectAccessibleRectsOnTheScreen(Form4);
+        forms::testing::Type("Вера");
+        forms::testing::Click(Form4->Button1->Widget());
+        for (int page : {0, 3, 9}) {
+            pupil::ClickTab(PagesDlg->PageControl1, page);
+            forms::testing::ExpectAccessibleRectsOnTheScreen(PagesDlg);
+        }
+        forms::testing::Click(PagesDlg->Button10->Widget());
+        forms::testing::ExpectAccessibleRectsOnTheScreen(Form3);
+        pupil::PressCloseBox(Form3);
+    });
+}
+
 TEST_F(Screens, ALongNameGivesOnlyTheHorizontalScrollBar) {
     ExpectProgramEndsBy([] {
         pupil::BeginTest(std::string(80, 'W'));

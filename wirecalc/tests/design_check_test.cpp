@@ -22,6 +22,8 @@ const std::vector<DesignToCheck> kWindows{
              {"Button1", "BitBtn1", 97, 1, "the two buttons are stacked with a row in common"},
              {"Label3", "Edit3", 40, 17, "the fixed-size caption of the third field runs under it"},
              {"Label6", "Label9", 4, 11, "the square mark after a short numerator stands on it"},
+             {"Label4", "GroupBox1", 9, 13,
+              "the empty result line, as long as designed, ends under the unit frame"},
          }},
     {.Name = "Help", .Design = Form2Design},
 };

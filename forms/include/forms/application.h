@@ -58,6 +58,8 @@ public:
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
+    // Takes the colours the desktop asks for, now and whenever it asks anew.
+    void FollowDesktopContrast();
     // Keeps the windows on the screens as their geometry changes.
     void FollowScreens();
     void EndIfNoWindowVisible();

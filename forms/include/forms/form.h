@@ -55,6 +55,9 @@ public:
     // Called by the layer when a screen's geometry changed: a shown window is
     // kept on its screen, a hidden one placed anew for its next showing.
     void ScreenChanged();
+    // Called by the layer when its colours changed: the window and its
+    // controls are painted anew in them.
+    void SchemeChanged();
 
     // A name or kind that does not match the design is a programming error:
     // the program stops naming the window and the control.

@@ -12,6 +12,7 @@
 #include "accessibility/edit_accessible.h"
 #include "accessibility/option_list.h"
 #include "accessibility/read_only_text.h"
+#include "accessibility/screen_rect.h"
 #include "accessibility/tab_bar_accessible.h"
 #include "field/edit_widget.h"
 #include "speech/announcement.h"
@@ -86,14 +87,15 @@ private:
 // A dialog's text is its name and prompt: a screen reader that comes to a
 // dialog reads its text alone if it has one, where it would read the
 // description twice, beside the name, unless it came from the dialog itself.
-class WindowAccessible : public QAccessibleWidget, public ReadOnlyText {
+class WindowAccessible : public ScreenWidgetAccessible, public ReadOnlyText {
 public:
-    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget* window)
+        : ScreenWidgetAccessible(window, QAccessible::Window) {}
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface && Description() != nullptr) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
-        return QAccessibleWidget::interface_cast(type);
+        return ScreenWidgetAccessible::interface_cast(type);
     }
     QString WholeText() const override {
         const QString prompt = text(QAccessible::Description);
@@ -128,9 +130,10 @@ private:
 
 // A label says its own caption and nothing else: Qt would name an empty label
 // after its group box. Blanks alone say nothing.
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public ScreenWidgetAccessible {
 public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(QLabel* label)
+        : ScreenWidgetAccessible(label, QAccessible::StaticText) {}
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
@@ -176,10 +179,10 @@ private:
 // group is heard as the part it sits in when the focus enters there, so it is
 // no label of the item: a screen reader would say the group's caption again
 // beside it, and once more at every arrow within the group.
-class RadioAccessible : public QAccessibleWidget {
+class RadioAccessible : public ScreenWidgetAccessible {
 public:
     explicit RadioAccessible(RadioWidget* radio)
-        : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+        : ScreenWidgetAccessible(radio, QAccessible::RadioButton) {}
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return Radio()->text();
@@ -234,9 +237,9 @@ private:
 
 // A group box: named by its caption, the label of what it holds but its radio
 // items (see above), which it holds as one list.
-class GroupAccessible : public QAccessibleWidget {
+class GroupAccessible : public ScreenWidgetAccessible {
 public:
-    explicit GroupAccessible(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    explicit GroupAccessible(QGroupBox* box) : ScreenWidgetAccessible(box, QAccessible::Grouping) {}
     int childCount() const override { return static_cast<int>(BoxChildren(Box()).size()); }
     QAccessibleInterface* child(int index) const override {
         const auto children = BoxChildren(Box());
@@ -327,13 +330,13 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
         case Kind::TabBar:
             return new TabBarAccessible(static_cast<QTabBar*>(widget));
         case Kind::Graphic:
-            return new QAccessibleWidget(widget, QAccessible::Graphic);
+            return new ScreenWidgetAccessible(widget, QAccessible::Graphic);
         case Kind::Notification:
-            return new QAccessibleWidget(widget, QAccessible::Notification);
+            return new ScreenWidgetAccessible(widget, QAccessible::Notification);
         case Kind::Pane:
-            return new QAccessibleWidget(widget, QAccessible::Pane);
+            return new ScreenWidgetAccessible(widget, QAccessible::Pane);
         case Kind::Qt:
-            break;
+            return ScreenPixelsOfQtInterface(widget);
     }
     return nullptr;
 }
@@ -359,7 +362,7 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
         case Kind::Pane:
             return made->role() == QAccessible::Pane;
         case Kind::Qt:
-            break;
+            return IsScreenPixelsOfQtInterface(made);
     }
     return true;
 }

@@ -130,7 +130,7 @@ QString FindAround(const QString& text, int cursor, Side side, int offset,
 }  // namespace
 
 EditAccessible::EditAccessible(EditWidget* field)
-    : QAccessibleWidget(field, QAccessible::EditableText) {}
+    : ScreenWidgetAccessible(field, QAccessible::EditableText) {}
 
 EditWidget* EditAccessible::Field() const {
     return static_cast<EditWidget*>(widget());
@@ -253,11 +253,11 @@ int EditAccessible::characterCount() const {
 
 QRect EditAccessible::characterRect(int offset) const {
     const QRect local = Field()->CharacterRect(offset);
-    return local.isNull() ? QRect() : local.translated(Field()->mapToGlobal(QPoint(0, 0)));
+    return local.isNull() ? QRect() : ScreenRect(Field(), local);
 }
 
 int EditAccessible::offsetAtPoint(const QPoint& point) const {
-    const QPoint local = Field()->mapFromGlobal(point);
+    const QPoint local = FromScreen(Field(), point);
     return Field()->rect().contains(local) ? static_cast<int>(Field()->OffsetAt(local)) : -1;
 }
 

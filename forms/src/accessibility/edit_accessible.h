@@ -1,6 +1,8 @@
 #pragma once
 #include <QAccessibleWidget>
 
+#include "accessibility/screen_rect.h"
+
 namespace forms {
 
 class EditWidget;
@@ -10,7 +12,7 @@ class EditWidget;
 // "password" and give nothing of a long text, which the field holds without
 // showing it to Qt; and it finds words and sentences on the whole text, where
 // this looks only as far as the boundary it finds.
-class EditAccessible : public QAccessibleWidget,
+class EditAccessible : public ScreenWidgetAccessible,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
 public:

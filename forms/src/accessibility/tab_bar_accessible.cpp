@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTabBar>
 
+#include "accessibility/screen_rect.h"
+
 namespace forms {
 namespace {
 
@@ -49,8 +51,7 @@ public:
         if (!isValid()) {
             return {};
         }
-        const QRect tab = bar_->tabRect(index_);
-        return QRect(bar_->mapToGlobal(tab.topLeft()), tab.size());
+        return ScreenRect(bar_, bar_->tabRect(index_));
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override {
@@ -84,7 +85,7 @@ private:
 }  // namespace
 
 TabBarAccessible::TabBarAccessible(QTabBar* bar)
-    : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    : ScreenWidgetAccessible(bar, QAccessible::PageTabList) {}
 
 TabBarAccessible::~TabBarAccessible() {
     for (const QAccessible::Id id : std::as_const(tabs_)) {
@@ -131,7 +132,7 @@ QString TabBarAccessible::text(QAccessible::Text kind) const {
         Bar()->currentIndex() >= 0) {
         return TabName(Bar(), Bar()->currentIndex());
     }
-    return QAccessibleWidget::text(kind);
+    return ScreenWidgetAccessible::text(kind);
 }
 
 }  // namespace forms

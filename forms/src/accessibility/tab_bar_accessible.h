@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QHash>
+
+#include "accessibility/screen_rect.h"
 
 class QTabBar;
 
@@ -12,7 +13,7 @@ namespace forms {
 // that reads the selection of a tab row after a page turn would move its focus
 // to the new tab, away from the control the page turn focused, and read the
 // page again at the next key. The tab shown is still told by its state.
-class TabBarAccessible : public QAccessibleWidget {
+class TabBarAccessible : public ScreenWidgetAccessible {
 public:
     explicit TabBarAccessible(QTabBar* bar);
     ~TabBarAccessible() override;

@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <array>
@@ -23,9 +22,12 @@
 #include "application/lost_window_watch.h"
 #include "application/overlapped_start.h"
 #include "application/platform_start.h"
+#include "contrast/desktop_contrast.h"
 #include "messages/message_box.h"
 #include "messages/report_text.h"
 #include "placement/screen_check.h"
+#include "scheme/classic_style.h"
+#include "scheme/scheme.h"
 #include "speech/screen_reader.h"
 #include "text/qt_text.h"
 #include "windows/program_calls.h"
@@ -139,8 +141,8 @@ void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     // The designs are classic windows: classic frames, group boxes and colours,
     // whatever the desktop's theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setStyle(new forms::ClassicStyle);
+    FollowDesktopContrast();
     if (platform_->translator.load(QStringLiteral("qtbase_ru"),
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platform_->translator);
@@ -149,6 +151,37 @@ void TApplication::Initialize() {
     forms::InstallAccessibility();
     forms::LostWindowWatch::Install();
     FollowScreens();
+}
+
+namespace {
+// The whole program in the colours the desktop asks for now: every window
+// made so far, the boxes open and those to come.
+void TakeDesktopContrast() {
+    forms::SetScheme(forms::DesktopContrast::Requested() ? forms::Scheme::HighContrast
+                                                         : forms::Scheme::Designed);
+    QApplication::setPalette(forms::SchemePalette());
+    if (Application == nullptr) {
+        return;
+    }
+    for (const auto& form : Application->Forms()) {
+        form->SchemeChanged();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = dynamic_cast<forms::MessageBox*>(window)) {
+            box->setPalette(forms::SchemePalette());
+        }
+    }
+}
+}  // namespace
+
+void TApplication::FollowDesktopContrast() {
+    static bool following = false;
+    if (!following) {
+        following = true;
+        forms::DesktopContrast::OnChange(&TakeDesktopContrast);
+    }
+    forms::DesktopContrast::Watch();
+    TakeDesktopContrast();
 }
 
 void TApplication::FollowScreens() {
@@ -193,6 +226,8 @@ void TApplication::Run() {
     if (MainForm() == nullptr) {
         return;
     }
+    // The portal's answer, asked for at the start, has come meanwhile.
+    forms::DesktopContrast::AwaitFirstAnswer();
     MainForm()->Show();
     // Started once the window is on its way to the screen: its answers come
     // by the buses' replies, after the first showing in any case.

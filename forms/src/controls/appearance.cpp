@@ -1,12 +1,13 @@
 #include "controls/appearance.h"
 
-#include <QApplication>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "scheme/scheme.h"
 #include "text/qt_text.h"
 
 namespace forms {
@@ -19,6 +20,9 @@ struct FaceMapping {
     QFont::Weight boldWeight;
     QFont::StyleHint hint;
     int sizePercent;  // of the designed height, for faces wider than the designed one
+    // The designed face's bold blank in thousandths of its height, where it
+    // is wider than the installed face's (0: the installed face's own).
+    int boldBlankPerMille;
 };
 
 // fonts-liberation2, fonts-sil-andika, fonts-urw-base35, fonts-inter,
@@ -28,13 +32,13 @@ struct FaceMapping {
 // designs' heavy face.
 constexpr std::array kFaces{
     FaceMapping{"Times New Roman", "Liberation Serif", QFont::Normal, QFont::Bold, QFont::Serif,
-                100},
+                100, 0},
     FaceMapping{"MS Sans Serif", "Liberation Sans", QFont::Normal, QFont::Bold, QFont::SansSerif,
-                100},
-    FaceMapping{"Comic Sans MS", "Andika", QFont::Normal, QFont::Bold, QFont::Cursive, 96},
-    FaceMapping{"Monotype Corsiva", "Z003", QFont::Normal, QFont::Bold, QFont::Cursive, 100},
-    FaceMapping{"Arial Black", "Inter", QFont::Black, QFont::Black, QFont::SansSerif, 100},
-    FaceMapping{"Verdana", "DejaVu Sans", QFont::Normal, QFont::Bold, QFont::SansSerif, 100},
+                100, 364},
+    FaceMapping{"Comic Sans MS", "Andika", QFont::Normal, QFont::Bold, QFont::Cursive, 96, 0},
+    FaceMapping{"Monotype Corsiva", "Z003", QFont::Normal, QFont::Bold, QFont::Cursive, 100, 0},
+    FaceMapping{"Arial Black", "Inter", QFont::Black, QFont::Black, QFont::SansSerif, 100, 0},
+    FaceMapping{"Verdana", "DejaVu Sans", QFont::Normal, QFont::Bold, QFont::SansSerif, 100, 0},
 };
 
 }  // namespace
@@ -61,37 +65,26 @@ QFont ToQFont(const TFont& font) {
     } else {
         result.setBold(bold);
     }
+    // Set in every font: one left unset would take its parent's.
+    result.setWordSpacing(0);
+    if (bold && mapping != nullptr && mapping->boldBlankPerMille > 0) {
+        // The designed face's bold blank is a pixel wider than its plain one
+        // (4 px at 11): a line of blanks is as long as designed.
+        const qreal designed = result.pixelSize() * mapping->boldBlankPerMille / 1000.0;
+        const qreal extra = designed - QFontMetricsF(result).horizontalAdvance(QLatin1Char(' '));
+        if (extra > 0) {
+            result.setWordSpacing(extra);
+        }
+    }
     result.setItalic((font.Style & fsItalic) != 0);
     result.setUnderline((font.Style & fsUnderline) != 0);
     return result;
 }
 
-QColor ToQColor(const TColor& color) {
-    if (!color.IsSystem()) {
-        return QColor(color.Red(), color.Green(), color.Blue());
-    }
-    const QPalette palette = QApplication::palette();
-    switch (color.SystemColor()) {
-        case TColor::System::WindowText:
-            return palette.color(QPalette::WindowText);
-        case TColor::System::BtnFace:
-            return palette.color(QPalette::Button);
-        case TColor::System::MenuBar:
-            return palette.color(QPalette::Window);
-        case TColor::System::Window:
-            return palette.color(QPalette::Base);
-        case TColor::System::HighlightText:
-            return palette.color(QPalette::HighlightedText);
-        case TColor::System::None:
-            break;
-    }
-    return palette.color(QPalette::Window);
-}
-
 void Paint(QWidget* widget, const TColor& background, const TColor& text) {
     QPalette palette = widget->palette();
-    const QColor back = ToQColor(background);
-    const QColor fore = ToQColor(text);
+    const QColor back = BackgroundColour(background);
+    const QColor fore = TextColour(text);
     palette.setColor(QPalette::Window, back);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         palette.setColor(role, fore);

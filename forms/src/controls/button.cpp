@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "forms/form.h"
+#include "scheme/scheme.h"
 #include "text/qt_text.h"
 #include "widgets/pixel_icon.h"
 
@@ -42,7 +43,7 @@ void TButton::SetUp(const ControlDesign& /*design*/) {
 void TButton::ApplyLook(const forms::Look& look) {
     Widget()->setFont(look.Font);
     QPalette palette = Widget()->palette();
-    palette.setColor(QPalette::ButtonText, forms::ToQColor(look.Text));
+    palette.setColor(QPalette::ButtonText, forms::TextColour(look.Text));
     Widget()->setPalette(palette);
 }
 

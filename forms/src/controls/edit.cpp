@@ -8,6 +8,7 @@
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "forms/form.h"
+#include "scheme/scheme.h"
 #include "text/qt_text.h"
 
 namespace {
@@ -48,8 +49,8 @@ void TEdit::ApplyLook(const forms::Look& look) {
     QWidget* edit = Widget();
     edit->setFont(look.Font);
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, forms::ToQColor(look.Text));
-    palette.setColor(QPalette::Base, forms::ToQColor(look.Background));
+    palette.setColor(QPalette::Text, forms::TextColour(look.Text));
+    palette.setColor(QPalette::Base, forms::BackgroundColour(look.Background));
     edit->setPalette(palette);
 }
 

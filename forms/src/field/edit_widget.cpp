@@ -15,6 +15,7 @@
 
 #include "editing/text_boundaries.h"
 #include "field/edit_menu.h"
+#include "scheme/scheme.h"
 #include "speech/announcement.h"
 #include "text/long_text.h"
 
@@ -66,7 +67,7 @@ void EditWidget::focusOutEvent(QFocusEvent* event) {
 // the field's plain colours, so that it is hidden but comes back unchanged.
 void EditWidget::ShowSelection(bool shown) {
     selectionShown_ = shown;
-    const QPalette standard = QApplication::palette();
+    const QPalette standard = SchemePalette();
     QPalette colours = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(

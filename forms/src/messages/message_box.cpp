@@ -14,7 +14,9 @@
 #include "messages/message_text.h"
 #include "placement/centring.h"
 #include "placement/frame_estimate.h"
+#include "placement/frame_hints.h"
 #include "placement/frame_request.h"
+#include "scheme/scheme.h"
 #include "widgets/pixel_icon.h"
 
 namespace forms {
@@ -46,13 +48,16 @@ constexpr int kTitleButtonsRoom = 104;
 
 MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       text_(text),
       icon_(icon) {
     setObjectName(QStringLiteral("forms_message_box"));
+    setPalette(SchemePalette());
     setWindowTitle(title);
     setModal(true);
+    // The box centres itself on the primary screen, whichever screen holds
+    // the origin or the mouse pointer: Qt's own placing is left out.
+    setAttribute(Qt::WA_Moved);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int maxTextWidth = screen.width() / 2;
 
@@ -88,6 +93,10 @@ MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
     const int captionRoom = QFontMetrics(captionFont).horizontalAdvance(title) + kTitleButtonsRoom;
     layout->addSpacerItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     ok->setFocus();
+    // Made on the primary screen: moved there from another one once made, a
+    // newer Qt lost the box's size on the way.
+    adjustSize();
+    CentreOnScreen(*this, screen, {});
 }
 
 bool MessageBox::ReadsLeftToRight() const {
@@ -96,11 +105,12 @@ bool MessageBox::ReadsLeftToRight() const {
 
 void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AskForFixedDialogFrame(this);
     // Not yet on the screen: centred by the frame the window manager says it
     // will give, or else by the frame of the program's other windows.
-    if (const std::optional<QMargins> frame = RequestedFrame(this)) {
+    if (const std::optional<QMargins> frame = RequestedScreenFrame(this)) {
         framed_ = true;
-        Centre(*frame);
+        CentreOnScreenByScreenFrame(*this, QGuiApplication::primaryScreen()->geometry(), *frame);
     } else {
         Centre(ExpectedFrame(this));
     }

@@ -58,7 +58,7 @@ bool Offered(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request
 
 }  // namespace
 
-std::optional<QMargins> RequestedFrame(QWidget* window) {
+std::optional<QMargins> RequestedScreenFrame(QWidget* window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
         return std::nullopt;
@@ -98,6 +98,19 @@ std::optional<QMargins> RequestedFrame(QWidget* window) {
         QThread::msleep(2);
     }
     return std::nullopt;
+}
+
+std::optional<QMargins> RequestedFrame(QWidget* window) {
+    const std::optional<QMargins> frame = RequestedScreenFrame(window);
+    if (!frame) {
+        return std::nullopt;
+    }
+    // The program's pixels are larger by the scale; Qt rounds a frame's
+    // margins the same way.
+    const qreal scale = window->devicePixelRatioF();
+    const auto program = [scale](int pixels) { return qRound(pixels / scale); };
+    return QMargins(program(frame->left()), program(frame->top()), program(frame->right()),
+                    program(frame->bottom()));
 }
 
 }  // namespace forms

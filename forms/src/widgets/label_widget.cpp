@@ -46,6 +46,55 @@ private:
     int spacing_ = 0;
 };
 
+// Qt widens only the first blank of a run by the font's word spacing; a face
+// whose blank is narrower than the designed face's gets it on every blank, so
+// a caption of blanks (an empty underlined line) is as long as designed.
+class SpacedBlanks {
+public:
+    SpacedBlanks(const QString& text, const QFont& font) : text_(text), font_(font) {
+        font_.setWordSpacing(0);
+        const QFontMetricsF metrics(font_);
+        blank_ = metrics.horizontalAdvance(QLatin1Char(' ')) + font.wordSpacing();
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype end = at;
+            const bool blanks = text.at(at) == QLatin1Char(' ');
+            while (end < text.size() && (text.at(end) == QLatin1Char(' ')) == blanks) {
+                ++end;
+            }
+            const QString piece = text.mid(at, end - at);
+            pieces_.push_back({piece, width_, blanks});
+            width_ += blanks ? blank_ * static_cast<qreal>(piece.size())
+                             : metrics.horizontalAdvance(piece);
+            at = end;
+        }
+    }
+    // Only where Qt's own drawing would fall short.
+    static bool Needed(const QString& text, const QFont& font) {
+        return font.wordSpacing() > 0 && text.contains(QLatin1String("  "));
+    }
+    int Width() const { return qCeil(width_); }
+    void Draw(QPainter& painter, int baseline) const {
+        painter.setFont(font_);
+        for (const Piece& piece : pieces_) {
+            if (!piece.Blanks) {
+                painter.drawText(QPointF(piece.Left, baseline), piece.Text);
+            }
+        }
+    }
+
+private:
+    struct Piece {
+        QString Text;
+        qreal Left;
+        bool Blanks;
+    };
+    QString text_;
+    QFont font_;
+    qreal blank_ = 0;
+    qreal width_ = 0;
+    std::vector<Piece> pieces_;
+};
+
 }  // namespace
 
 LabelWidget::LabelWidget(QWidget* parent, bool autoSize, bool wordWrap)
@@ -83,8 +132,10 @@ void LabelWidget::Fit() {
         QFont plain = font();  // the underline is drawn apart, see paintEvent
         plain.setUnderline(false);
         longCaption_.Set(text(), plain);
-        const int advance =
-            longCaption_.InUse() ? qCeil(longCaption_.Width()) : metrics.horizontalAdvance(text());
+        const int advance = longCaption_.InUse() ? qCeil(longCaption_.Width())
+                            : SpacedBlanks::Needed(text(), plain)
+                                ? SpacedBlanks(text(), plain).Width()
+                                : metrics.horizontalAdvance(text());
         resize(std::clamp(advance, 1, kMaxWidth), metrics.height());
     }
     if (onResized_) {
@@ -112,6 +163,10 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
         longCaption_.Draw(painter, metrics.ascent(), event->rect().left(),
                           event->rect().right() + 1);
         advance = qCeil(longCaption_.Width());
+    } else if (SpacedBlanks::Needed(text(), plain)) {
+        const SpacedBlanks spaced(text(), plain);
+        spaced.Draw(painter, metrics.ascent());
+        advance = spaced.Width();
     } else {
         painter.drawText(0, metrics.ascent(), text());
         advance = metrics.horizontalAdvance(text());

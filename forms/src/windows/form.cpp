@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <map>
 #include <string>
 
 #include "accessibility/accessibility.h"
@@ -112,18 +113,26 @@ void TForm::Build() {
 }
 
 void TForm::Place() {
-    const QSize frame = forms::FrameExtra(borderStyle_);
-    QPoint at(designedBounds_.Left, designedBounds_.Top);
+    const QPoint designed(designedBounds_.Left, designedBounds_.Top);
+    forms::FormWindow::Position at = [designed](QSize) { return designed; };
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (position_ != poDesigned) {
-        const QRect area =
-            position_ == poDesktopCenter ? screen->virtualGeometry() : screen->geometry();
-        at = forms::CentredOn(area, window_->DesignedClientSize() + frame, at);
-    } else if (QScreen* there = QGuiApplication::screenAt(at);
+    // A window centred on the desktop of several screens stands across them.
+    QRect keptOn = screen->availableGeometry();
+    if (position_ == poDesktopCenter) {
+        const QRect desktop = screen->virtualGeometry();
+        at = [desktop, designed](QSize outer) {
+            return forms::CentredOn(desktop, outer, designed);
+        };
+        keptOn = screen->availableVirtualGeometry();
+    } else if (position_ == poScreenCenter) {
+        const QRect whole = screen->geometry();
+        at = [whole, designed](QSize outer) { return forms::CentredOn(whole, outer, designed); };
+    } else if (QScreen* there = QGuiApplication::screenAt(designed);
                there != nullptr && forms::UnusableScreen(forms::ValuesOf(*there)).empty()) {
-        screen = there;
+        keptOn = there->availableGeometry();
     }
-    window_->Place(at, screen->availableGeometry(), borderStyle_ == bsSizeable, frame);
+    window_->Place(std::move(at), keptOn, borderStyle_ == bsSizeable,
+                   forms::ClassicFrame(borderStyle_));
 }
 
 void TForm::ScreenChanged() {
@@ -134,6 +143,23 @@ void TForm::ScreenChanged() {
         window_->KeepOnScreen(window_->screen()->availableGeometry());
     } else {
         Place();
+    }
+}
+
+void TForm::SchemeChanged() {
+    if (window_ == nullptr) {
+        return;  // made in the colours of its time
+    }
+    // The looks as the building gave them, worked out from the design again.
+    const FormDesign& design = *design_;
+    const forms::Look formLook{forms::ToQFont(design.Font), design.Color, design.Font.Color};
+    forms::PaintWindow(*window_, formLook);
+    std::map<std::string_view, forms::Look> looks;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlDesign& row = design.Controls[i];
+        const forms::Look& inherited = row.Parent.empty() ? formLook : looks.at(row.Parent);
+        const auto made = looks.emplace(row.Name, forms::LookOf(row, inherited)).first;
+        controls_[i]->ApplyLook(made->second);
     }
 }
 

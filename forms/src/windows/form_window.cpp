@@ -8,7 +8,10 @@
 #include "accessibility/accessibility.h"
 #include "field/plain_escape.h"
 #include "forms/controls.h"
+#include "placement/centring.h"
 #include "placement/frame_estimate.h"
+#include "placement/frame_hints.h"
+#include "placement/frame_request.h"
 #include "placement/placement.h"
 
 namespace forms {
@@ -50,14 +53,15 @@ void FormWindow::UpdateExtent() {
     surface_->setMinimumSize(std::max(0, children.right() + 1), std::max(0, children.bottom() + 1));
 }
 
-void FormWindow::Place(QPoint at, const QRect& area, bool resizable, QSize frame) {
-    placedAt_ = at;
+void FormWindow::Place(Position at, const QRect& area, bool resizable, const QMargins& frame) {
+    at_ = std::move(at);
     area_ = area;
     resizable_ = resizable;
+    const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
     // A resizable window's scroll bars then reach the controls beyond the screen's edge.
-    const Fitted fitted = FittedOnScreen(at, designed_, frame, area, resizable);
-    resize(fitted.Client);
-    move(fitted.At);
+    const Fitted fitted =
+        FittedOnScreen(at_(designed_ + border), designed_, border, area, resizable);
+    PutFrameAt(*this, fitted.At, fitted.Client, frame);
 }
 
 void FormWindow::KeepOnScreen(const QRect& area) {
@@ -81,12 +85,17 @@ void FormWindow::PlatformWindowLost() {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!resizable_) {
+        AskForFixedDialogFrame(this);
+    }
     if (!shownBefore_) {
         shownBefore_ = true;
-        const QMargins frame = ExpectedFrame(this);
+        // Not yet on the screen: placed by the frame the window manager says
+        // it will give, or else by the frame of the program's other windows
+        // (which a dialog frame need not share).
+        const QMargins frame = RequestedFrame(this).value_or(ExpectedFrame(this));
         if (!frame.isNull()) {
-            Place(placedAt_, area_, resizable_,
-                  QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+            Place(at_, area_, resizable_, frame);
         }
     }
 }

@@ -25,11 +25,14 @@ public:
     QSize DesignedClientSize() const { return designed_; }
     // Grows the surface to hold every control (after a label has grown).
     void UpdateExtent();
-    // Puts the frame's top left at `at`, moved in by as little as needed (and
-    // a resizable window larger than `area` made to fit) so that the frame
-    // lies on `area`. `frame` is the classic frame's size; at the first
-    // showing the window manager's own is used once another window has one.
-    void Place(QPoint at, const QRect& area, bool resizable, QSize frame);
+    // Where a frame's top left goes, given the window's outer size.
+    using Position = std::function<QPoint(QSize outer)>;
+    // Puts the frame's top left where `at` says, moved in by as little as
+    // needed (and a resizable window larger than `area` made to fit) so that
+    // the frame lies on `area`. `frame` is the classic frame; at the
+    // first showing the window is placed again by the window manager's own,
+    // as another window has it or as the window manager says it will be.
+    void Place(Position at, const QRect& area, bool resizable, const QMargins& frame);
     // A shown window on a screen that changed: moved onto `area` by as little
     // as needed, by its real frame, and a resizable one shrunk to it if larger.
     void KeepOnScreen(const QRect& area);
@@ -47,7 +50,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* surface_ = nullptr;
     QSize designed_;
-    QPoint placedAt_;
+    Position at_;
     QRect area_;
     bool resizable_ = true;
     bool shownBefore_ = false;

@@ -5,6 +5,7 @@
 
 #include "controls/appearance.h"
 #include "placement/frame_metrics.h"
+#include "scheme/scheme.h"
 #include "text/qt_text.h"
 #include "widgets/pixel_icon.h"
 #include "windows/form_window.h"
@@ -18,7 +19,7 @@ QSize SetUpWindow(FormWindow& window, const FormDesign& design, const Look& look
     const QSize client = design.ClientSized ? designed : designed - FrameExtra(design.BorderStyle);
     if (design.BorderStyle == bsDialog) {
         window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                              Qt::WindowCloseButtonHint);
         window.setFixedSize(client);
     } else if (!design.Icon.empty()) {
         std::vector<PixelFile> files;
@@ -27,9 +28,16 @@ QSize SetUpWindow(FormWindow& window, const FormDesign& design, const Look& look
         }
         window.setWindowIcon(PixelIcon(files));
     }
-    Paint(&window, look.Background, look.Text);
+    PaintWindow(window, look);
     window.setFont(look.Font);
     return client;
+}
+
+void PaintWindow(FormWindow& window, const Look& look) {
+    // A whole palette of the layer's own: the controls take what they do not
+    // set themselves from their window, never from the desktop's palette.
+    window.setPalette(SchemePalette());
+    Paint(&window, look.Background, look.Text);
 }
 
 }  // namespace forms

@@ -63,6 +63,11 @@ ScrollBars ScrollBarsOf(TForm* form);
 // not on the screen (or, larger than the screen, not at its top left).
 void ExpectOnScreenWithScrollBarsOnlyWhereNeeded(TForm* form);
 
+// Fails the test when a control of the shown window (or a page tab of its
+// page control) tells assistive tools another position or size than it has on
+// the screen, in the screen's pixels, by more than a pixel.
+void ExpectAccessibleRectsOnTheScreen(TForm* form);
+
 // A one-line label as the design measured it: its design text's width and
 // the gap to the control that stands to its right (if any).
 struct DesignedLabel {
@@ -86,6 +91,9 @@ void Settle();
 // Makes the layer act as while a screen reader runs (or not), whatever the
 // accessibility buses say.
 void SetScreenReaderRunning(bool running);
+// Makes the layer act as while the desktop asks for high contrast (or not),
+// whatever the desktop says; a program running takes the change at once.
+void SetHighContrastRequested(bool requested);
 
 // The widget that has the keyboard focus, or nullptr.
 QWidget* FocusWidget();
