@@ -65,7 +65,10 @@ fi
 flock -u "$lock"
 
 root=$(mktemp -d "/var/tmp/ohmkit-$suite.XXXXXX")
-mounts=(proc dev dev/pts)
+# Locks under /run/lock/ohmkit are shared with this machine, so that a run
+# inside waits for one outside where both need what there is one of (the
+# screen reader allows one per user).
+mounts=(proc dev dev/pts run/lock/ohmkit)
 cleanup() {
     local pid m
     # Whatever the command left running inside (an X server, a test) ends first.
@@ -91,6 +94,8 @@ tar -C "$tree" --exclude=./build --exclude=./.git -cf - . | tar -C "$root/src/oh
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount -t devpts devpts "$root/dev/pts" 2>/dev/null || true  # apt logs through a terminal
+mkdir -p -m 1777 /run/lock/ohmkit "$root/run/lock/ohmkit"
+mount --bind /run/lock/ohmkit "$root/run/lock/ohmkit"
 
 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     ${OHMKIT_JOBS:+OHMKIT_JOBS=$OHMKIT_JOBS} \

@@ -28,6 +28,9 @@ test_packages=(
     clang libclang-rt-dev "$formatter"
     libgtest-dev libgmock-dev libbenchmark-dev
     dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream file lintian devscripts blhc
+    # the spoken road: the accessibility bus, the screen reader with its speech
+    # server and voice, and keys typed into the programs
+    at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 
 installed() {
@@ -148,6 +151,8 @@ case "${1:-}" in
         build programs --fresh
         build release
         run_tests release
+        # Both programs walked by keyboard with the screen reader listening.
+        /usr/bin/python3 "$root/tools/speech/spoken_road.py" "$root/build/release" "$root/build/spoken-road"
         build asan
         UBSAN_OPTIONS=print_stacktrace=1 run_tests asan
         fuzz

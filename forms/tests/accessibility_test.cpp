@@ -162,6 +162,18 @@ TEST_F(SpokenFormTest, TheWindowIsDescribedByItsLabelsAsTheyStandNow) {
     EXPECT_EQ(window->text(QAccessible::Description), "Сколько будет четыре");
 }
 
+// A screen reader coming to a dialog from elsewhere reads its text alone,
+// once; without one it reads the description twice.
+TEST_F(SpokenFormTest, ADialogsTextIsItsNameAndItsPromptAsTheyStandNow) {
+    QAccessibleTextInterface* text = Accessible(form->Widget())->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "Окно Сколько будет");
+    EXPECT_EQ(text->characterCount(), 18);
+    form->Result->SetCaption("четыре");
+    EXPECT_EQ(text->text(0, text->characterCount()), "Окно Сколько будет четыре");
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
 TEST_F(SpokenFormTest, LabelsSayTheirCaptionAndBlankLabelsSayNothing) {
     EXPECT_EQ(NameOf(form->Question->Widget()), "Сколько будет");
     EXPECT_EQ(NameOf(form->Blank->Widget()), "");
@@ -239,6 +251,34 @@ TEST_F(QuestionPagesTest, APageSitsInANamelessPane) {
     EXPECT_EQ(stack->text(QAccessible::Name), "");
 }
 
+// The tab row tells the tab shown by its state and offers no selection: a
+// screen reader that read the row's selection after a page turn would move
+// its focus from the page's first control to the tab and read the page again.
+TEST_F(QuestionPagesTest, TheTabRowTellsThePageShownAndOffersNoSelection) {
+    QTabBar* bar =
+        static_cast<QTabWidget*>(form->Page1->Widget()->parentWidget()->parentWidget())->tabBar();
+    QAccessibleInterface* row = Accessible(bar);
+    EXPECT_EQ(row->role(), QAccessible::PageTabList);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    EXPECT_EQ(row->interface_cast(QAccessible::SelectionInterface), nullptr);
+#endif
+    ASSERT_EQ(row->childCount(), 2);
+    form->Page2->Show();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* tab = row->child(i);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), QString::number(i + 1));
+        EXPECT_EQ(tab->state().selected, i == 1);
+        EXPECT_EQ(tab->parent(), row);
+        EXPECT_EQ(row->indexOfChild(tab), i);
+        EXPECT_EQ(row->child(i), tab);  // the same interface each time
+    }
+    EXPECT_EQ(row->text(QAccessible::Name), "2");
+    row->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form->Page1->Widget()->isVisible());
+}
+
 TEST_F(SpokenFormTest, ACaptionSpokenInMoreWordsKeepsItsLineAndIsHeardWhole) {
     form->Result->SetCaption("R = 5,00", "R = 5,00 Ом");
     EXPECT_EQ(form->Result->Caption(), "R = 5,00");
@@ -253,6 +293,7 @@ using Spoken = TestFormTest;
 // A screen reader says a dialog's name again before each announcement in it.
 TEST_F(Spoken, AWindowThatDescribesNothingIsAPlainWindow) {
     EXPECT_EQ(Accessible(form->Widget())->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(form->Widget())->textInterface(), nullptr);
 }
 
 TEST_F(Spoken, AnEmptyLabelInAGroupBoxIsNotNamedAfterTheGroup) {
@@ -307,6 +348,36 @@ TEST_F(Spoken, RadioItemsSayTheirCaptionAndCheckAndAreNotLabelledByTheirBox) {
     EXPECT_EQ(Accessible(form->Inner->Widget())->relations(QAccessible::Label).size(), 1);
 }
 
+// A screen reader names a radio item's group after the nearest named pane
+// above it, at every arrow, unless a list comes first: the items sit in a
+// nameless list of their box, which the tree reads both ways.
+TEST_F(Spoken, RadioItemsOfAGroupSitInANamelessListOfTheirBox) {
+    QAccessibleInterface* group = Accessible(form->RadioGroup1->Widget());
+    ASSERT_EQ(group->childCount(), 1);
+    QAccessibleInterface* list = group->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "");
+    EXPECT_EQ(list->parent(), group);
+    EXPECT_EQ(group->indexOfChild(list), 0);
+    ASSERT_EQ(list->childCount(), form->RadioGroup1->ItemCount());
+    for (int i = 0; i < form->RadioGroup1->ItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* item = Accessible(form->RadioGroup1->ItemWidget(i));
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->child(i), item);
+        EXPECT_EQ(list->indexOfChild(item), i);
+    }
+    // Switches in a box with other controls share one list; the others sit in the box.
+    QAccessibleInterface* box = Accessible(form->GroupBox1->Widget());
+    QAccessibleInterface* switches = Accessible(form->RadioA->Widget())->parent();
+    EXPECT_EQ(switches->role(), QAccessible::List);
+    EXPECT_EQ(switches, Accessible(form->RadioB->Widget())->parent());
+    EXPECT_EQ(switches->parent(), box);
+    EXPECT_EQ(Accessible(form->Inner->Widget())->parent(), box);
+    EXPECT_EQ(box->childCount(), 2);
+}
+
 // A field is heard with what it holds at every length: Qt's own interface
 // took a long text, which the field does not show to Qt, for a password.
 TEST_F(Spoken, AFieldIsReadAsEditableTextWithItsContentAtEveryLength) {
@@ -352,6 +423,40 @@ TEST_F(Spoken, AFieldIsReadAsEditableTextWithItsContentAtEveryLength) {
         editable->replaceText(0, 5, "Law");
         EXPECT_EQ(field->text(), "Law" + text.mid(5));
     }
+}
+
+// A screen reader splits what it reads of a field at the edges of its
+// attribute runs and drops what lies past the last: one run spans the text,
+// or a field entered with "Петя" selected would be heard as "Пет".
+TEST_F(Spoken, OneRunOfNoAttributesSpansAFieldsText) {
+    for (const char* text : {"Петя", "10", "0,5", "2"}) {
+        SCOPED_TRACE(text);
+        form->Edit1->SetText(text);
+        QAccessibleTextInterface* spoken = Accessible(form->Edit1->Widget())->textInterface();
+        const int size = spoken->characterCount();
+        for (int offset = 0; offset <= size; ++offset) {
+            int start = -2;
+            int end = -2;
+            EXPECT_EQ(spoken->attributes(offset, &start, &end), "");
+            EXPECT_EQ(std::pair(start, end), std::pair(0, size)) << offset;
+        }
+    }
+}
+
+// Relabelled, a field is heard by its new caption alone: its name follows
+// the caption, which is not its label besides.
+TEST_F(Spoken, AFieldIsNamedByItsCaptionAsItStandsNow) {
+    QAccessibleInterface* field = Accessible(form->Edit1->Widget());
+    form->Caption->SetCaption("Длинна проводника");
+    EXPECT_EQ(field->text(QAccessible::Name), "Длинна проводника");
+    EXPECT_TRUE(field->relations(QAccessible::Label).isEmpty());
+    // The caption still says what it captions.
+    std::vector<QObject*> captioned;
+    for (const auto& [target, relation] :
+         Accessible(form->Caption->Widget())->relations(QAccessible::Labelled)) {
+        captioned.push_back(target->object());
+    }
+    EXPECT_EQ(captioned, std::vector<QObject*>{form->Edit1->Widget()});
 }
 
 // The tab stops of RadioGroup1, nothing chosen, whose items come between

@@ -57,7 +57,8 @@ QString Announced() {
 }
 
 // The pupil reads the unit in its box beside the result line; heard, the
-// result says it in words while the line on the screen stays as it is.
+// result says it in words, in the genitive a decimal number asks for, while
+// the line on the screen stays as it is.
 TEST_F(Spoken, TheResultIsHeardWithItsUnit) {
     RunProgram([] {
         const struct {
@@ -66,8 +67,11 @@ TEST_F(Spoken, TheResultIsHeardWithItsUnit) {
             const char* Heard;
         } cases[] = {
             {1, "Удельное сопротивление: 5,00",
-             "Удельное сопротивление: 5,00 Ом на квадратный миллиметр на метр"},
-            {4, "Сопротивление проводника: 0,80", "Сопротивление проводника: 0,80 Ом"},
+             "Удельное сопротивление: 5,00 Ома на квадратный миллиметр на метр"},
+            {2, "Длинна проводника = 5,00", "Длинна проводника = 5,00 метра"},
+            {3, "Площадь поперечного сечения= 0,80",
+             "Площадь поперечного сечения= 0,80 квадратного миллиметра"},
+            {4, "Сопротивление проводника: 0,80", "Сопротивление проводника: 0,80 Ома"},
         };
         for (const auto& row : cases) {
             SCOPED_TRACE(row.Switch);

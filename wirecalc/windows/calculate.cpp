@@ -31,6 +31,8 @@ void Calculate() {
         ShowMessage(outcome.Text);
         return;
     }
-    // Heard, the result line takes the unit that its box shows beside it.
-    Form1->Label4->SetCaption(outcome.Text, outcome.Text + " " + std::string(UnitWordsOf(mode)));
+    // Heard, the result line takes the unit that its box shows beside it,
+    // in the case the number asks for.
+    Form1->Label4->SetCaption(outcome.Text,
+                              outcome.Text + " " + std::string(ResultUnitWordsOf(mode)));
 }

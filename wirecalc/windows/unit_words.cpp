@@ -13,3 +13,18 @@ std::string_view UnitWordsOf(CalcMode mode) {
     }
     return {};
 }
+
+std::string_view ResultUnitWordsOf(CalcMode mode) {
+    switch (mode) {
+        case CalcMode::Resistivity:
+            // Only the head noun changes; "на ..." keeps its own case.
+            return "Ома на квадратный миллиметр на метр";
+        case CalcMode::Length:
+            return "метра";
+        case CalcMode::Area:
+            return "квадратного миллиметра";
+        case CalcMode::Resistance:
+            return "Ома";
+    }
+    return {};
+}

@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
+#include <QTabBar>
 
 #include "accessibility/edit_accessible.h"
+#include "accessibility/option_list.h"
+#include "accessibility/read_only_text.h"
 #include "accessibility/screen_rect.h"
+#include "accessibility/tab_bar_accessible.h"
 #include "field/edit_widget.h"
 #include "speech/announcement.h"
 #include "speech/screen_reader.h"
@@ -80,10 +84,28 @@ private:
 // dialog: a screen reader reads its prompt when it appears. Any other is a
 // plain window, also because a screen reader says a dialog's name again
 // before each announcement in it.
-class WindowAccessible : public ScreenWidgetAccessible {
+// A dialog's text is its name and prompt: a screen reader that comes to a
+// dialog reads its text alone if it has one, where it would read the
+// description twice, beside the name, unless it came from the dialog itself.
+class WindowAccessible : public ScreenWidgetAccessible, public ReadOnlyText {
 public:
     explicit WindowAccessible(QWidget* window)
         : ScreenWidgetAccessible(window, QAccessible::Window) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && Description() != nullptr) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return ScreenWidgetAccessible::interface_cast(type);
+    }
+    QString WholeText() const override {
+        const QString prompt = text(QAccessible::Description);
+        const QString name = text(QAccessible::Name);
+        return name.isEmpty() || prompt.isEmpty() ? name + prompt
+                                                  : name + QLatin1Char(' ') + prompt;
+    }
+    QString text(int startOffset, int endOffset) const override {
+        return ReadOnlyText::text(startOffset, endOffset);
+    }
     QAccessible::Role role() const override {
         return Description() != nullptr ? QAccessible::Dialog : QAccessible::Window;
     }
@@ -174,6 +196,14 @@ public:
         state.pressed = Radio()->isDown();
         return state;
     }
+    // The items of a group box sit in its list of options.
+    QAccessibleInterface* parent() const override {
+        if (QAccessibleInterface* list =
+                OptionListOf(qobject_cast<QGroupBox*>(widget()->parentWidget()))) {
+            return list;
+        }
+        return QAccessibleWidget::parent();
+    }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
@@ -206,10 +236,19 @@ private:
 };
 
 // A group box: named by its caption, the label of what it holds but its radio
-// items (see above).
+// items (see above), which it holds as one list.
 class GroupAccessible : public ScreenWidgetAccessible {
 public:
     explicit GroupAccessible(QGroupBox* box) : ScreenWidgetAccessible(box, QAccessible::Grouping) {}
+    int childCount() const override { return static_cast<int>(BoxChildren(Box()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto children = BoxChildren(Box());
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(
+            BoxChildren(Box()).indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return static_cast<QGroupBox*>(widget())->title();
@@ -230,10 +269,13 @@ public:
         }
         return found;
     }
+
+private:
+    QGroupBox* Box() const { return static_cast<QGroupBox*>(widget()); }
 };
 
 // Which of the layer's own interfaces a widget takes, if any.
-enum class Kind { Qt, Window, Label, Edit, Radio, Group, Graphic, Notification, Pane };
+enum class Kind { Qt, Window, Label, Edit, Radio, Group, TabBar, Graphic, Notification, Pane };
 
 Kind KindOf(const QString& className, QWidget* widget) {
     if (widget->property(kWindowProperty).toBool()) {
@@ -250,6 +292,9 @@ Kind KindOf(const QString& className, QWidget* widget) {
     }
     if (qobject_cast<QGroupBox*>(widget) != nullptr) {
         return Kind::Group;
+    }
+    if (qobject_cast<QTabBar*>(widget) != nullptr) {
+        return Kind::TabBar;
     }
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
         return Kind::Graphic;
@@ -282,6 +327,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
             return new RadioAccessible(static_cast<RadioWidget*>(widget));
         case Kind::Group:
             return new GroupAccessible(static_cast<QGroupBox*>(widget));
+        case Kind::TabBar:
+            return new TabBarAccessible(static_cast<QTabBar*>(widget));
         case Kind::Graphic:
             return new ScreenWidgetAccessible(widget, QAccessible::Graphic);
         case Kind::Notification:
@@ -306,6 +353,8 @@ bool IsOfKind(QAccessibleInterface* made, Kind kind) {
             return dynamic_cast<RadioAccessible*>(made) != nullptr;
         case Kind::Group:
             return dynamic_cast<GroupAccessible*>(made) != nullptr;
+        case Kind::TabBar:
+            return dynamic_cast<TabBarAccessible*>(made) != nullptr;
         case Kind::Graphic:
             return made->role() == QAccessible::Graphic;
         case Kind::Notification:

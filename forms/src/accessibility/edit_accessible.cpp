@@ -1,5 +1,6 @@
 #include "accessibility/edit_accessible.h"
 
+#include <QLabel>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -156,6 +157,20 @@ QAccessible::State EditAccessible::state() const {
     return state;
 }
 
+// The field is heard by its own name, which follows its caption. The caption
+// is no label of it besides: a screen reader that kept the caption's former
+// text would say the old caption and the new one together after a relabel.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> EditAccessible::relations(
+    QAccessible::Relation match) const {
+    auto found = QAccessibleWidget::relations(match);
+    found.removeIf([this](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+        const auto* caption = qobject_cast<const QLabel*>(relation.first->object());
+        return relation.second == QAccessible::Label && caption != nullptr &&
+               caption->buddy() == widget();
+    });
+    return found;
+}
+
 QString EditAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value) {
         return Field()->text();
@@ -251,8 +266,17 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex) {
     Field()->setCursorPosition(startIndex);
 }
 
+// The text has no attributes: one run of none spans it all. A screen reader
+// splits what it says at the runs' edges and drops what lies past the last
+// edge, so empty runs would cost it the last character.
 QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+    const int length = characterCount();
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = length;
     return {};
 }
 
