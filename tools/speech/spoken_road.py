@@ -249,7 +249,10 @@ class Walk:
         said = self.desktop.transcript.listen(expect_speech,
                                               settle=WINDOW_SETTLE if window else SETTLE)
         self.steps.append((label, said))
-        return normalised(" ".join(said))
+        joined = normalised(" ".join(said))
+        # Leaving a field drops its selection, which is nothing to hear.
+        self.never(label, joined, "a field left heard as unselected", "unselected")
+        return joined
 
     def fault(self, label, what):
         self.faults.append(f"{label}: {what}")

@@ -60,6 +60,11 @@ void EditWidget::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) {
         ShowSelection(false);
     }
+    // Qt drops the selection of a field that is left; told of it, a screen
+    // reader says the text was unselected as the pupil moves on.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        Unheard([&] { deselect(); });
+    }
     QLineEdit::focusOutEvent(event);
 }
 
