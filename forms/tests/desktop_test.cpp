@@ -174,22 +174,6 @@ TEST(DesktopFrames, DialogFramesOfferCloseOnlyAndResizableOnesEveryBox) {
     EXPECT_TRUE(looked) << "no message box was seen";
 }
 
-template <TBorderStyle Style, TPosition Position>
-class TCentredForm : public TForm {
-public:
-    TCentredForm() : TForm(Design()) {}
-
-private:
-    static const FormDesign& Design() {
-        static const FormDesign design{.Name = "CentredForm",
-                                       .Caption = "Посередине",
-                                       .Bounds = {0, 0, 324, 133},
-                                       .Position = Position,
-                                       .BorderStyle = Style};
-        return design;
-    }
-};
-
 TEST(DesktopPlacement, BoxesAndCentredWindowsStandInTheScreensCentreByTheirFrames) {
     TestApplication app;
     TCentredForm<bsSizeable, poDesktopCenter>* onDesktop = nullptr;

@@ -66,3 +66,20 @@ protected:
 };
 
 using TestFormTest = ShownFormTest<TTestForm>;
+
+// A window of no controls with the frame and the place it is asked for.
+template <TBorderStyle Style, TPosition Position>
+class TCentredForm : public TForm {
+public:
+    TCentredForm() : TForm(Design()) {}
+
+private:
+    static const FormDesign& Design() {
+        static const FormDesign design{.Name = "CentredForm",
+                                       .Caption = "Посередине",
+                                       .Bounds = {0, 0, 324, 133},
+                                       .Position = Position,
+                                       .BorderStyle = Style};
+        return design;
+    }
+};

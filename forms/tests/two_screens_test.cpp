@@ -14,22 +14,6 @@
 
 namespace {
 
-template <TBorderStyle Style, TPosition Position>
-class TCentredForm : public TForm {
-public:
-    TCentredForm() : TForm(Design()) {}
-
-private:
-    static const FormDesign& Design() {
-        static const FormDesign design{.Name = "CentredForm",
-                                       .Caption = "Посередине",
-                                       .Bounds = {0, 0, 324, 133},
-                                       .Position = Position,
-                                       .BorderStyle = Style};
-        return design;
-    }
-};
-
 std::string Describe(const QRect& rect) {
     std::ostringstream text;
     text << rect.width() << "×" << rect.height() << " at " << rect.x() << "," << rect.y();

@@ -19,6 +19,19 @@ Scaling ScalingOf(const QWidget* widget) {
             widget->devicePixelRatioF()};
 }
 
+// The topmost visible child whose screen rectangle holds the point: Qt's own
+// hit test compares it with rectangles in the program's pixels.
+QAccessibleInterface* ChildAtScreenPoint(const QAccessibleInterface& parent, int x, int y) {
+    for (int i = parent.childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface* found = parent.child(i);
+        if (found != nullptr && found->isValid() && !found->state().invisible &&
+            found->rect().contains(x, y)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QRect ScreenRectOfGlobal(const QWidget* widget, const QRect& global) {
@@ -48,14 +61,7 @@ QRect ScreenWidgetAccessible::rect() const {
 }
 
 QAccessibleInterface* ScreenWidgetAccessible::childAt(int x, int y) const {
-    for (int i = childCount() - 1; i >= 0; --i) {
-        QAccessibleInterface* found = child(i);
-        if (found != nullptr && found->isValid() && !found->state().invisible &&
-            found->rect().contains(x, y)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return ChildAtScreenPoint(*this, x, y);
 }
 
 namespace {
@@ -85,14 +91,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override { return Seen(inner_->focusChild()); }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = childCount() - 1; i >= 0; --i) {
-            QAccessibleInterface* found = child(i);
-            if (found != nullptr && found->isValid() && !found->state().invisible &&
-                found->rect().contains(x, y)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return ChildAtScreenPoint(*this, x, y);
     }
     QAccessibleInterface* parent() const override { return Seen(inner_->parent()); }
     QAccessibleInterface* child(int index) const override { return Seen(inner_->child(index)); }
